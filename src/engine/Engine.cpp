@@ -1,0 +1,84 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <utility>
+
+namespace veltrow {
+namespace {
+
+Engine* runningEngine = nullptr;
+
+} // namespace
+
+Engine::Engine(const EngineSettings& settings) : files_(settings.resources), stage_(settings.size) {
+    runningEngine = this;
+}
+
+Engine::~Engine() = default;
+
+void Engine::step() {
+    stage_.step();
+}
+
+const DrawList& Engine::buildFrame() {
+    frame_.reset(stage_.size());
+    stage_.scene().render(frame_, {}, 1);
+    return frame_;
+}
+
+void Engine::drawFrame() {
+    if (Renderer* target = renderer()) {
+        target->draw(buildFrame());
+        target->present();
+    }
+}
+
+Image Engine::capture(const Node& branch, Size size, const Affine& placement) {
+    DrawList list;
+    list.reset(size);
+    branch.render(list, placement, 1);
+    return renderer() ? renderer()->capture(list) : Image{};
+}
+
+Image Engine::screenshot() {
+    return capture(stage_.scene(), stage_.size());
+}
+
+Renderer* Engine::renderer() {
+    if (!renderer_ && !std::exchange(hasTriedRenderer_, true)) {
+        std::string error;
+        renderer_ = Renderer::offscreen(stage_.size(), error);
+        if (!renderer_) {
+            logProblem(error);
+        }
+    }
+    return renderer_.get();
+}
+
+void Engine::setRenderer(Owned<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+}
+
+void Engine::purgeCaches() {
+    textures_.purge();
+}
+
+Engine& engine() {
+    return *runningEngine;
+}
+
+Files& files() {
+    return engine().files_;
+}
+
+TextureCache& textures() {
+    return engine().textures_;
+}
+
+Stage& stage() {
+    return engine().stage_;
+}
+
+} // namespace veltrow

@@ -1,0 +1,190 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace veltrow {
+namespace {
+
+constexpr Color kBars{38, 24, 42};
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// Pictures are premultiplied, so that smoothing leaves no dark fringe around their shapes.
+SDL_BlendMode blendMode(Blend blend) {
+    const SDL_BlendFactor behind =
+        blend == Blend::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+/// Returns whether every pixel is opaque.
+bool premultiply(Image& image) {
+    bool isOpaque = true;
+    for (Color& pixel : image.pixels()) {
+        if (pixel.a != kWhite.a) {
+            pixel = pixel.a == 0 ? kClear : pixel.premultiplied();
+            isOpaque = false;
+        }
+    }
+    return isOpaque;
+}
+
+void unpremultiply(Image& image) {
+    for (Color& pixel : image.pixels()) {
+        if (pixel.a != 0 && pixel.a != kWhite.a) {
+            const auto over = [a = pixel.a](int c) { return static_cast<Uint8>(std::min(255, c * 255 / a)); };
+            pixel = {over(pixel.r), over(pixel.g), over(pixel.b), pixel.a};
+        }
+    }
+}
+
+Image halved(const Image& image) {
+    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
+    for (int y = 0; y < half.height(); ++y) {
+        const int below = std::min(2 * y + 1, image.height() - 1);
+        for (int x = 0; x < half.width(); ++x) {
+            const int right = std::min(2 * x + 1, image.width() - 1);
+            const auto mean = [&](Uint8 Color::*channel) {
+                return static_cast<Uint8>((image.at(2 * x, 2 * y).*channel + image.at(right, 2 * y).*channel +
+                                           image.at(2 * x, below).*channel +
+                                           image.at(right, below).*channel) /
+                                          4);
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+Owned<Renderer> Renderer::onWindow(SDL_Window* window, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* native =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!native) {
+        error = std::string("no OpenGL renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto renderer = std::make_unique<Renderer>();
+    renderer->renderer_.reset(native, &SDL_DestroyRenderer);
+    return renderer;
+}
+
+Owned<Renderer> Renderer::offscreen(Size size, std::string& error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_Window* native = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        native = SDL_CreateWindow("", 0, 0, whole(size.width), whole(size.height), SDL_WINDOW_OPENGL);
+    }
+    if (!native) {
+        error = std::string("no offscreen window: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::shared_ptr<SDL_Window> window(native, &SDL_DestroyWindow);
+    Owned<Renderer> renderer = onWindow(native, error);
+    if (renderer) {
+        renderer->ownWindow_ = window;
+    }
+    return renderer;
+}
+
+void Renderer::draw(const DrawList& list) {
+    if (fittedTo_ != list.size()) {
+        fittedTo_ = list.size();
+        SDL_RenderSetLogicalSize(native(), whole(fittedTo_.width), whole(fittedTo_.height));
+    }
+    clear(kBars);
+    submit(list);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(native());
+}
+
+Image Renderer::capture(const DrawList& list) {
+    Image image(whole(list.size().width), whole(list.size().height));
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image.width(),
+                          image.height()),
+        &SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(native(), target.get()) != 0) {
+        logProblem(std::string("cannot draw into a picture: ") + SDL_GetError());
+        return image;
+    }
+    clear(kClear);
+    submit(list);
+    SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                         image.bytesPerRow());
+    SDL_SetRenderTarget(native(), nullptr);
+    unpremultiply(image);
+    return image;
+}
+
+void Renderer::clear(Color color) {
+    SDL_SetRenderDrawColor(native(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(native());
+}
+
+void Renderer::submit(const DrawList& list) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && sizeof(Color) == sizeof(SDL_Color));
+    const float height = list.size().height;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const int left = whole(batch.clip.min.x);
+        const int top = whole(height - batch.clip.max.y);
+        const SDL_Rect clip{left, top, whole(batch.clip.max.x) - left,
+                            whole(height - batch.clip.min.y) - top};
+        const Texture::Upload* picture = batch.texture ? &upload(*batch.texture, batch.level) : nullptr;
+        if (SDL_RectEmpty(&clip) || (picture && !picture->texture)) {
+            continue;
+        }
+        SDL_RenderSetClipRect(native(), batch.clip == Rect::of(list.size()) ? nullptr : &clip);
+        if (picture) {
+            const bool covers = picture->isOpaque && !batch.isFaded && batch.blend == Blend::Normal;
+            SDL_SetTextureBlendMode(picture->texture.get(),
+                                    covers ? SDL_BLENDMODE_NONE : blendMode(batch.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(native(), blendMode(batch.blend));
+        }
+        const auto* first = reinterpret_cast<const SDL_Vertex*>(list.vertices().data() + batch.first);
+        SDL_RenderGeometry(native(), picture ? picture->texture.get() : nullptr, first, batch.count, nullptr,
+                           0);
+    }
+    SDL_RenderSetClipRect(native(), nullptr);
+}
+
+const Texture::Upload& Renderer::upload(const Texture& texture, int level) {
+    Texture::Upload& upload = texture.uploads_.at(static_cast<std::size_t>(level));
+    if (upload.isTried) {
+        return upload;
+    }
+    upload.isTried = true;
+    Image image = texture.image();
+    upload.isOpaque = premultiply(image);
+    for (int i = 0; i < level; ++i) {
+        image = halved(image);
+    }
+    SDL_Texture* made = SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          image.width(), image.height());
+    if (made) {
+        SDL_UpdateTexture(made, nullptr, image.pixels().data(), image.bytesPerRow());
+        // A renderer takes its textures with it when it goes, and a singleton's texture may go later.
+        upload.texture.reset(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* gone) {
+            if (!owner.expired()) {
+                SDL_DestroyTexture(gone);
+            }
+        });
+    }
+    return upload;
+}
+
+} // namespace veltrow
