@@ -3,12 +3,13 @@
 from .values import one_of, opacity_level, pair, real, rgb
 
 CENTRE = (0.5, 0.5)
+NO_TAG = -1
 
 
 class Node:
     """A node and its branch. Made by the functions below, which all take these keywords."""
 
-    def __init__(self, kind, name, content, *, tag=0, at=(0, 0), anchor=CENTRE, scale=1, rotation=0,
+    def __init__(self, kind, name, content, *, tag=NO_TAG, at=(0, 0), anchor=CENTRE, scale=1, rotation=0,
                  opacity=255, visible=True, colour=None, flip_x=False, flip_y=False, z=0, children=()):
         self.kind, self.name, self.content = kind, name, content
         self.tag, self.z = tag, z
@@ -36,7 +37,7 @@ class Node:
     def document(self):
         optional = {
             "name": (self.name, ""),
-            "tag": (int(self.tag), 0),
+            "tag": (int(self.tag), NO_TAG),
             "z": (int(self.z), 0),
             "at": (pair(self.at), [0, 0]),
             "scale": (pair(self.scale), [1, 1]),

@@ -52,7 +52,7 @@ class Timeline:
         for node, what, keys in self._tracks:
             places = [index for index, each in enumerate(nodes) if each is node]
             if not places:
-                raise BuildError(f"a {what} track moves the {node.kind} {node.name!r}, which is not in the tree")
+                raise BuildError(f"a {what} track moves the {node.kind} {node.name!r}, which the tree lacks")
             tracks += [{"node": place, "property": what, "keys": keys} for place in places]
         last_key = max((track["keys"][-1]["frame"] for track in tracks), default=0)
         return {"frames": real(self.frames or last_key), "tracks": tracks}

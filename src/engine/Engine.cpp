@@ -62,6 +62,7 @@ void Engine::setRenderer(Owned<Renderer> renderer) {
 }
 
 void Engine::purgeCaches() {
+    parsedFiles_.purge();
     textures_.purge();
 }
 
@@ -75,6 +76,14 @@ Files& files() {
 
 TextureCache& textures() {
     return engine().textures_;
+}
+
+ParsedFiles& parsedFiles() {
+    return engine().parsedFiles_;
+}
+
+SkeletonLibrary& skeletons() {
+    return engine().skeletons_;
 }
 
 Stage& stage() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/files/Files.h"
+#include "engine/files/ParsedFiles.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 
 namespace veltrow {
 
@@ -46,12 +48,16 @@ public:
 private:
     friend Files& files();
     friend TextureCache& textures();
+    friend ParsedFiles& parsedFiles();
+    friend SkeletonLibrary& skeletons();
     friend Stage& stage();
 
     Files files_;
     Owned<Renderer> renderer_;
     bool hasTriedRenderer_ = false;
     TextureCache textures_;
+    ParsedFiles parsedFiles_;
+    SkeletonLibrary skeletons_;
     DrawList frame_;
     // Last, so that the nodes go before the services they use.
     Stage stage_;

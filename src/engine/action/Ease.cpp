@@ -13,6 +13,11 @@ float backIn(float t) {
     return t * t * (t + kSwing * (t - 1));
 }
 
+/// Lands three times, each hop lower than the last.
+float bounceOut(float t) {
+    return 1 - std::abs(std::cos(radians(450 * t * t))) * (1 - t * t) * (1 - t * t);
+}
+
 } // namespace
 
 float eased(Ease ease, float t) {
@@ -32,6 +37,8 @@ float eased(Ease ease, float t) {
         return backIn(t);
     case Ease::BackOut:
         return 1 - backIn(1 - t);
+    case Ease::BounceOut:
+        return bounceOut(t);
     case Ease::ExponentialOut:
         return 1 - std::exp2(-kHalvings * t);
     }

@@ -27,18 +27,30 @@ void Sprite::setPicture(std::string_view picture) {
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
     picture_.clear();
     texture_ = std::move(texture);
+    part_ = DrawList::kWholePicture;
     setSize(texture_ ? texture_->size() : Size{});
 }
 
+void Sprite::setAtlasPart(std::string_view name, std::shared_ptr<Texture> sheet, const Rect& pixels) {
+    const auto [width, height] = sheet->size();
+    picture_ = name;
+    texture_ = std::move(sheet);
+    part_ = {{pixels.min.x / width, 1 - pixels.max.y / height},
+             {pixels.max.x / width, 1 - pixels.min.y / height}};
+    setSize(pixels.size());
+}
+
 void Sprite::copyPicture(const Sprite& other) {
-    setTexture(other.texture_);
+    texture_ = other.texture_;
     picture_ = other.picture_;
     part_ = other.part_;
+    setSize(other.size());
+    setFlipped(other.flipX_, other.flipY_);
 }
 
 void Sprite::setFlipped(bool horizontally, bool vertically) {
-    part_.min = {horizontally ? 1.0f : 0.0f, vertically ? 1.0f : 0.0f};
-    part_.max = Vec2{1, 1} - part_.min;
+    flipX_ = horizontally;
+    flipY_ = vertically;
 }
 
 void Sprite::describe(NodeFacts& facts) const {
@@ -48,9 +60,17 @@ void Sprite::describe(NodeFacts& facts) const {
 }
 
 void Sprite::draw(DrawList& list, const Affine& transform, float opacity) const {
-    if (texture_) {
-        list.addQuad(texture_.get(), transform, Rect::of(size()), part_, color().faded(opacity), blend_);
+    if (!texture_) {
+        return;
     }
+    Rect part = part_;
+    if (flipX_) {
+        std::swap(part.min.x, part.max.x);
+    }
+    if (flipY_) {
+        std::swap(part.min.y, part.max.y);
+    }
+    list.addQuad(texture_.get(), transform, Rect::of(size()), part, color().faded(opacity), blend_);
 }
 
 } // namespace veltrow

@@ -21,6 +21,8 @@ public:
     /// Null when the sprite shows nothing.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture);
+    /// Shows only these pixels of a sheet, counted from its top left, under that name.
+    void setAtlasPart(std::string_view name, std::shared_ptr<Texture> sheet, const Rect& pixels);
     /// Shows what `other` shows, mirrored alike.
     void copyPicture(const Sprite& other);
 
@@ -37,6 +39,8 @@ private:
     std::string picture_;
     std::shared_ptr<Texture> texture_;
     Rect part_{{0, 0}, {1, 1}};
+    bool flipX_ = false;
+    bool flipY_ = false;
     Blend blend_ = Blend::Normal;
 };
 
