@@ -1,0 +1,10 @@
+#include "framework/SUIManager.h"
+
+namespace veltrow {
+
+SUIManager& SUIManager::getInstance() {
+    static SUIManager instance;
+    return instance;
+}
+
+} // namespace veltrow
