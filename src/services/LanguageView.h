@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/BaseView.h"
+
+namespace veltrow {
+
+/// The language chooser.
+class LanguageView : public BaseView {
+public:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    void onRun() override;
+};
+
+} // namespace veltrow
