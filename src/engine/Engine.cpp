@@ -12,14 +12,28 @@ Engine* runningEngine = nullptr;
 
 } // namespace
 
-Engine::Engine(const EngineSettings& settings) : files_(settings.resources), stage_(settings.size) {
+Engine::Engine(const EngineSettings& settings)
+    : files_(settings.resources), store_(settings.save), audio_(settings.sound), stage_(settings.size) {
     runningEngine = this;
 }
 
 Engine::~Engine() = default;
 
 void Engine::step() {
-    stage_.step();
+    if (running_) {
+        http_.deliver();
+        stage_.step();
+        audio_.update();
+    }
+    store_.commit();
+}
+
+void Engine::setRunning(bool running) {
+    running_ = running;
+    if (!running) {
+        stage_.input().touchCancel();
+        store_.commit();
+    }
 }
 
 const DrawList& Engine::buildFrame() {
@@ -84,6 +98,18 @@ ParsedFiles& parsedFiles() {
 
 SkeletonLibrary& skeletons() {
     return engine().skeletons_;
+}
+
+Audio& audio() {
+    return engine().audio_;
+}
+
+Store& store() {
+    return engine().store_;
+}
+
+Http& http() {
+    return engine().http_;
 }
 
 Stage& stage() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/files/ParsedFiles.h"
+#include "engine/http/Http.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/store/Store.h"
 
 namespace veltrow {
 
@@ -16,6 +19,9 @@ struct EngineSettings {
     /// The size of the scene, fixed for the run.
     Size size{680, 1210};
     std::string resources = Files::besideProgram();
+    /// The file of the store. Empty keeps nothing beyond the run.
+    std::string save;
+    Audio::Output sound = Audio::Output::Silent;
 };
 
 /// Owns every service of the engine. A host makes one; while it lives, `engine()`, `stage()`, `files()` and
@@ -27,8 +33,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Advances the game by 1/60 s.
+    /// Advances the game by 1/60 s and saves what that changed.
     void step();
+
+    /// While it is not running, as in the background, a step only saves. Stopping cancels the touch.
+    void setRunning(bool running);
+    bool isRunning() const { return running_; }
 
     /// Gathers the scene's triangles without drawing them.
     const DrawList& buildFrame();
@@ -51,8 +61,15 @@ private:
     friend ParsedFiles& parsedFiles();
     friend SkeletonLibrary& skeletons();
     friend Stage& stage();
+    friend Audio& audio();
+    friend Store& store();
+    friend Http& http();
 
     Files files_;
+    Store store_;
+    Audio audio_;
+    Http http_;
+    bool running_ = true;
     Owned<Renderer> renderer_;
     bool hasTriedRenderer_ = false;
     TextureCache textures_;

@@ -1,0 +1,95 @@
+#include "drive/Commands.h"
+
+#include "drive/Arguments.h"
+#include "drive/Reply.h"
+#include "drive/Reports.h"
+#include "harness/HeadlessGame.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace veltrow {
+
+namespace {
+
+constexpr double kLongestWaitSeconds = 24 * 60 * 60;
+constexpr int kAny = 1000;
+
+/// What a command works with. It refuses by throwing.
+struct Call {
+    HeadlessGame& game;
+    Arguments& arguments;
+    Reply& reply;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int fewestWords;
+    int mostWords;
+    void (*run)(Call);
+};
+
+void wait(Call call) {
+    const double seconds = call.arguments.number();
+    if (seconds < 0 || seconds > kLongestWaitSeconds) {
+        throw std::invalid_argument("a wait lasts from 0 seconds to a day");
+    }
+    call.game.wait(seconds);
+}
+
+const Command kCommands[] = {
+    {"wait", "SECONDS", 1, 1, wait},
+    {"down", "X Y", 2, 2, [](Call call) { call.game.finger().down(call.arguments.point()); }},
+    {"move", "X Y", 2, 2, [](Call call) { call.game.finger().move(call.arguments.point()); }},
+    {"up", "X Y", 2, 2, [](Call call) { call.game.finger().up(call.arguments.point()); }},
+    {"cancel", "", 0, 0, [](Call call) { call.game.finger().cancel(); }},
+    {"back", "", 0, 0, [](Call call) { call.game.back(); }},
+    {"background", "", 0, 0, [](Call call) { call.game.background(); }},
+    {"foreground", "", 0, 0, [](Call call) { call.game.foreground(); }},
+    {"tree", "", 0, 0, [](Call call) { reportTree(call.game, call.reply); }},
+    {"events", "", 0, 0, [](Call call) { reportEvents(call.game, call.reply); }},
+    {"get", "KEY", 1, 1, [](Call call) { reportSaved(call.arguments.word(), call.reply); }},
+    {"shot", "FILE", 1, kAny, [](Call call) { call.game.shot(call.arguments.rest()); }},
+    {"stats", "", 0, 0, [](Call call) { reportStats(call.game, call.reply); }},
+};
+
+int countWords(Arguments arguments) {
+    int count = 0;
+    for (; !arguments.empty(); arguments.word()) {
+        ++count;
+    }
+    return count;
+}
+
+/// Takes the command's name off the line and checks the number of words after it.
+const Command& chooseCommand(Arguments& arguments) {
+    const std::string name = arguments.empty() ? "" : arguments.word();
+    const Command* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) {
+        throw std::invalid_argument("unknown command \"" + name + "\"");
+    }
+    const int words = countWords(arguments);
+    if (words < command->fewestWords || words > command->mostWords) {
+        throw std::invalid_argument(name + " takes " +
+                                    std::string(command->usage.empty() ? "no arguments" : command->usage));
+    }
+    return *command;
+}
+
+} // namespace
+
+std::string runCommand(HeadlessGame& game, std::string_view line) {
+    try {
+        Arguments arguments(line);
+        Reply reply(true);
+        chooseCommand(arguments).run({game, arguments, reply});
+        return reply.finish();
+    } catch (const std::exception& error) {
+        Reply refusal(false);
+        refusal.text("error", error.what());
+        return refusal.finish();
+    }
+}
+
+} // namespace veltrow
