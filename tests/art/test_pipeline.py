@@ -20,7 +20,9 @@ def tone(step):
 
 class PipelineTest(unittest.TestCase):
     def setUp(self):
-        self.out = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.out = Path(folder.name)
 
     def read(self, path):
         return json.loads((self.out / path).read_text())

@@ -3,6 +3,8 @@
 #include "engine/layout/NodePlan.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widget/NumberLabel.h"
+#include "engine/widget/ProgressBar.h"
 
 namespace veltrow {
 
@@ -28,9 +30,22 @@ Owned<Node> LayoutRoot::make(const NodePlan& plan) const {
         sprite->setFlipped(plan.flipX, plan.flipY);
         return sprite;
     }
+    case NodePlan::Kind::Bar: {
+        auto bar = create<ProgressBar>(plan.file);
+        bar->setPercent(plan.percent);
+        return bar;
+    }
+    case NodePlan::Kind::Text: {
+        auto label = create<Label>(plan.text, plan.lettering);
+        label->setTextArea(plan.size);
+        label->setAlignment(plan.align, plan.valign);
+        return label;
+    }
+    case NodePlan::Kind::Number:
+        return create<NumberLabel>(plan.text, plan.lettering);
     case NodePlan::Kind::Emitter:
         return create<ParticleSystem>(plan.file);
-    default:
+    case NodePlan::Kind::Plain:
         break;
     }
     auto node = create<Node>();

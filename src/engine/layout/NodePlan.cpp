@@ -22,6 +22,16 @@ void readCommon(const Value& node, NodePlan& plan) {
 
 void readLettering(const Value& node, NodePlan& plan) {
     readOptional(node, "text", plan.text);
+    readOptional(node, "fontSize", plan.lettering.fontSize);
+    readOptional(node, "outlineColour", plan.lettering.outlineColor);
+    readOptional(node, "outlineWidth", plan.lettering.outlineWidth);
+    readOptional(node, "box", plan.size);
+    plan.align = choose<TextAlign>(
+        node["align"],
+        {{"centre", TextAlign::Centre}, {"left", TextAlign::Left}, {"right", TextAlign::Right}});
+    plan.valign = choose<TextVAlign>(
+        node["valign"],
+        {{"centre", TextVAlign::Centre}, {"top", TextVAlign::Top}, {"bottom", TextVAlign::Bottom}});
 }
 
 void readContent(const Value& node, NodePlan& plan) {

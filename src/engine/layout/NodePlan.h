@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/widget/Label.h"
 
 namespace veltrow {
 
@@ -31,6 +31,7 @@ struct NodePlan {
     std::vector<NodePlan> children;
 
     // What only some kinds use.
+    /// A plain node's size, or a text's wrapping box.
     Size size;
     /// A picture, or an emitter's particle file.
     std::string file;
@@ -38,6 +39,9 @@ struct NodePlan {
     bool flipY = false;
     float percent = 100;
     std::string text;
+    Lettering lettering;
+    TextAlign align = TextAlign::Centre;
+    TextVAlign valign = TextVAlign::Centre;
 };
 
 } // namespace veltrow
