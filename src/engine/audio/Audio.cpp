@@ -23,32 +23,41 @@ std::optional<std::string> announce(const std::string& name) {
 
 } // namespace
 
-Audio::Audio(Output output) : speaker_(output == Output::Device ? Speaker::open() : nullptr) {}
+Audio::Audio(Output output) : speaker_(output == Output::Device ? Speaker::open() : nullptr) {
+    if (output == Output::Device && !speaker_) {
+        logInfo("no sound device; playing in silence");
+    }
+}
 
 Audio::~Audio() = default;
 
 EffectId Audio::playEffect(const std::string& name, bool loop) {
     const auto path = announce(name);
-    if (!path)
+    if (!path) {
         return 0;
+    }
     const EffectId id = ++lastId_;
-    if (loop)
+    if (loop) {
         loops_.push_back({id, name});
-    if (speaker_)
+    }
+    if (speaker_) {
         speaker_->play(id, *path, loop);
+    }
     return id;
 }
 
 void Audio::stopEffect(EffectId id) {
     std::erase_if(loops_, [id](const Loop& loop) { return loop.id == id; });
-    if (speaker_)
+    if (speaker_) {
         speaker_->stop(id);
+    }
 }
 
 void Audio::stopAllEffects() {
     loops_.clear();
-    if (speaker_)
+    if (speaker_) {
         speaker_->stopAll();
+    }
 }
 
 void Audio::pauseAllEffects() {
@@ -60,47 +69,56 @@ void Audio::resumeAllEffects() {
 }
 
 void Audio::setEffectsPaused(bool paused) {
-    for (Loop& loop : loops_)
+    for (Loop& loop : loops_) {
         loop.paused = paused;
-    if (speaker_)
+    }
+    if (speaker_) {
         speaker_->setPaused(paused);
+    }
 }
 
 void Audio::playMusic(const std::string& name) {
-    if (name == music_)
+    if (name == music_) {
         return;
+    }
     const auto path = announce(name);
-    if (!path)
+    if (!path) {
         return;
+    }
     music_ = name;
-    if (speaker_)
+    if (speaker_) {
         speaker_->playMusic(*path);
+    }
 }
 
 void Audio::stopMusic() {
     music_.clear();
-    if (speaker_)
+    if (speaker_) {
         speaker_->stopMusic();
+    }
 }
 
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (speaker_)
+    if (speaker_) {
         speaker_->setMusicVolume(musicVolume_);
+    }
 }
 
 std::vector<std::string> Audio::loops() const {
     std::vector<std::string> names;
     for (const Loop& loop : loops_) {
-        if (!loop.paused)
+        if (!loop.paused) {
             names.push_back(loop.name);
+        }
     }
     return names;
 }
 
 void Audio::update() {
-    if (speaker_)
+    if (speaker_) {
         speaker_->update();
+    }
 }
 
 } // namespace veltrow

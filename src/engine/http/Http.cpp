@@ -21,25 +21,29 @@ void Http::post(const std::string& url, const std::string& body, Reply reply) {
 
 int Http::expect(const std::string& url, Reply reply) {
     trace("http", url);
-    if (!worker_)
+    if (!worker_) {
         worker_ = std::make_unique<HttpWorker>(limits_);
+    }
     replies_[++lastId_] = std::move(reply);
     return lastId_;
 }
 
 void Http::deliver() {
-    if (!busy())
+    if (!busy()) {
         return;
+    }
     for (const auto& [id, response] : worker_->takeResponses()) {
         const auto entry = replies_.extract(id);
-        if (entry.mapped())
+        if (entry.mapped()) {
             entry.mapped()(response);
+        }
     }
 }
 
 void Http::waitForResponse(std::chrono::milliseconds limit) {
-    if (busy())
+    if (busy()) {
         worker_->waitForResponse(limit);
+    }
 }
 
 } // namespace veltrow

@@ -43,8 +43,9 @@ HttpTransfer::~HttpTransfer() {
 size_t HttpTransfer::receive(char* bytes, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const size_t length = size * count;
-    if (transfer.received_.size() + length > transfer.maxBodyBytes_)
+    if (transfer.received_.size() + length > transfer.maxBodyBytes_) {
         return CURL_WRITEFUNC_ERROR;
+    }
     transfer.received_.append(bytes, length);
     return length;
 }
@@ -60,8 +61,9 @@ HttpResponse HttpTransfer::finish(CURLcode result) {
     }
     response.succeeded = isSuccess(status);
     response.body = std::move(received_);
-    if (!response.succeeded)
+    if (!response.succeeded) {
         response.error = "Status " + std::to_string(status);
+    }
     return response;
 }
 

@@ -54,8 +54,9 @@ void HttpWorker::run() {
 
 void HttpWorker::startRequests(std::list<HttpTransfer>& transfers) {
     const std::scoped_lock lock(mutex_);
-    for (HttpRequest& request : std::exchange(requests_, {}))
+    for (HttpRequest& request : std::exchange(requests_, {})) {
         transfers.emplace_back(multi_, std::move(request), limits_);
+    }
 }
 
 void HttpWorker::collectResponses(std::list<HttpTransfer>& transfers) {

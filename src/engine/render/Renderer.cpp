@@ -83,7 +83,8 @@ Owned<Renderer> Renderer::offscreen(Size size, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Window* native = nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // The OpenGL driver stays loaded for good: unloading it strands memory that a leak check then reports.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0) {
         native = SDL_CreateWindow("", 0, 0, whole(size.width), whole(size.height), SDL_WINDOW_OPENGL);
     }
     if (!native) {

@@ -69,8 +69,9 @@ void SaveFile::execute(const char* sql) {
 }
 
 int SaveFile::check(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw Error(sqlite3_errmsg(db_.get()), result == SQLITE_BUSY);
+    }
     return result;
 }
 

@@ -14,14 +14,17 @@ namespace fs = std::filesystem;
 /// Renames the file to a name that is not taken yet, and returns that name.
 std::optional<std::string> moveAside(const std::string& path) {
     std::error_code error;
-    if (!fs::is_regular_file(path, error))
+    if (!fs::is_regular_file(path, error)) {
         return std::nullopt;
+    }
     std::string aside = path + ".unreadable";
-    for (int copy = 2; fs::exists(aside, error); ++copy)
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
         aside = path + ".unreadable-" + std::to_string(copy);
+    }
     fs::rename(path, aside, error);
-    if (error)
+    if (error) {
         return std::nullopt;
+    }
     // A journal left behind would be played back into the next save.
     fs::rename(path + "-journal", aside + "-journal", error);
     return aside;
@@ -31,8 +34,9 @@ std::optional<std::string> moveAside(const std::string& path) {
 
 Store::Store(std::string path) : path_(std::move(path)) {
     std::error_code error;
-    if (fs::exists(path_, error))
+    if (fs::exists(path_, error)) {
         load();
+    }
 }
 
 Store::~Store() {
@@ -68,27 +72,32 @@ int Store::getInt(const std::string& key, int fallback) const {
 }
 
 void Store::set(const std::string& key, StoredValue value) {
-    if (find(key) != value)
+    if (find(key) != value) {
         values_[key] = unsaved_[key] = value;
+    }
 }
 
 void Store::commit() {
-    if (!failing_ || --framesToRetry_ <= 0)
+    if (!failing_ || --framesToRetry_ <= 0) {
         write();
+    }
 }
 
 void Store::write() {
-    if (unsaved_.empty() || path_.empty())
+    if (unsaved_.empty() || path_.empty()) {
         return;
+    }
     try {
-        if (!file_)
+        if (!file_) {
             file_ = std::make_unique<SaveFile>(path_);
+        }
         file_->write(unsaved_);
         unsaved_.clear();
         failing_ = false;
     } catch (const SaveFile::Error& error) {
-        if (!failing_)
+        if (!failing_) {
             logProblem("cannot write the save " + path_ + " (" + error.what() + "); will try again");
+        }
         file_.reset(); // Closing rolls the transaction back.
         failing_ = true;
         framesToRetry_ = kRetryFrames;
