@@ -17,7 +17,7 @@ HIGHEST_PEAK = .5
 
 def one_shots(table):
     """A Sound for each row of path: (loudness, recipe, arguments of the recipe...)."""
-    return (Sound(path, _render_once, *row) for path, row in table.items())
+    return (Sound(path, render_once, *row) for path, row in table.items())
 
 
 def loops(table):
@@ -26,14 +26,14 @@ def loops(table):
     What recipe(seconds) yields beyond that time is laid over the start. A tone joins itself if it makes
     whole waves in that time.
     """
-    return (Sound(path, _render_loop, *row) for path, row in table.items())
+    return (Sound(path, render_loop, *row) for path, row in table.items())
 
 
-def _render_once(loudness, recipe, *arguments):
+def render_once(loudness, recipe, *arguments):
     return _levelled(shaped(recipe(*arguments)), loudness)
 
 
-def _render_loop(seconds, recipe):
+def render_loop(seconds, recipe):
     samples, length = recipe(seconds), count(seconds)
     return _levelled(mix([0] * length, samples[:length], samples[length:]), LOOP)
 

@@ -9,7 +9,7 @@ TEMPO = 120
 BEATS_PER_BAR = 4
 SWING = .6  # where in its beat an off-beat falls
 LEGATO = .9
-PEAK_DECIBELS = -14
+PEAK_DECIBELS = -16
 OCTAVE = 12
 
 MARIMBA = Instrument(0, 12, 60)
@@ -85,7 +85,7 @@ def backing_notes(chords):
     names = chords.split()
     for beat, name in zip((0, 2), names):
         root, fifth, *strings = map(key_of, CHORDS[name].split())
-        yield Note(BASS, beat, LEGATO, fifth if beat and name == names[0] else root, 76)
+        yield Note(BASS, beat, LEGATO, fifth if beat and name == names[0] else root, 68)
         for index, key in enumerate(strings):
             yield Note(GUITAR, beat + 1 + index * .02, .45, key, 62)
             yield Note(GUITAR, beat + 1 + SWING, .2, key, 44)

@@ -40,7 +40,7 @@ def scanner(seconds):
 
 
 def spray(seconds):
-    return mix(endless_hiss(seconds, 2300, 1, 1), bubbles(seconds, 24, 700, 1400, .45))
+    return mix(endless_hiss(seconds, 1750, 1, 1.3), bubbles(seconds, 24, 700, 1400, .45))
 
 
 def suction(seconds):

@@ -31,7 +31,7 @@ CAT = (560, 1.45, (7, .012))
 DOG = (300, 1, (45, .05))
 COW = (135, .9, (5, .012))
 PET = (520, 1.4, (24, .05))
-GERM = (800, 1.5, (15, .06))
+GERM = (640, 1.05, (15, .06))
 
 
 def say(voice, vowels, seconds, melody, loudness=SPOKEN, breath=.08):
@@ -102,6 +102,6 @@ def resources():
         "m_zhenduan/xiao2": (laugh, MODEL, "i", 4, .13),
         "m_zhenduan/xiao3": (laugh, OLD_MAN, "o", 3, .22),
         "m_zhenduan/xiao4": (laugh, CHILD, "e", 5, .115),
-        "m_zhenliao/chongzijiao": (say, GERM, "uiiu", .32, (1, 1.45, 1.3, .75)),
+        "m_zhenliao/chongzijiao": (say, GERM, "ueeu", .32, (1, 1.45, 1.3, .75)),
         "m_zhenliao/outu": (say, (210, 1.1, (19, .09)), "mleee", .42, (1.1, 1.15, .95, .75)),
     }.items()})
