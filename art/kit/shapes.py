@@ -108,6 +108,17 @@ def blob_outline(r, lobes=6, depth=0.3, turn=0):
     return smooth_outline_of([polar(far, turn + step * 180 / lobes) for step, far in enumerate(reach)])
 
 
+def splat_outline(r, lobes=5, turn=0):
+    """The path data of a puddle with plump, uneven lobes that reach about r from the origin."""
+    unevenness = ((1.25, 0), (1.05, 0.16), (1.35, -0.12), (1.1, 0.1), (1.22, -0.15))
+    points = []
+    for lobe in range(lobes):
+        reach, shift = unevenness[lobe % len(unevenness)]
+        for far, step in ((0.66, 0), (reach * 0.84, 0.24), (reach * 0.84, 0.76)):
+            points.append(polar(r * far, turn + (lobe + step + (shift if step else 0)) * 360 / lobes))
+    return smooth_outline_of(points)
+
+
 def cloud(fill=c.WHITE, stroke=None):
     """A cloud, 150 x 74."""
     return path("M-50 34C-84 34-84-10-50-8C-50-42-4-50 10-22C28-38 56-24 52-2C84-2 82 34 52 34Z", fill, stroke)

@@ -138,6 +138,13 @@ def clip(shape, *parts):
     return element("clipPath", cutter, id=name) + element("g", _joined(parts), clip_path=f"url(#{name})")
 
 
+def masked(stencil, *parts):
+    """The fragments, shown only where the stencil (any fragments, strokes included) is white."""
+    stencil = _joined([stencil])
+    name = _content_id("mask" + stencil)
+    return element("mask", stencil, id=name) + element("g", _joined(parts), mask=f"url(#{name})")
+
+
 def shaded(d, fill, *details, shadow=None, offset=(-7, -7), stroke=INK, width=OUTLINE):
     """The house style for a solid: flat fill, a crescent of shade, details cut to the shape, the outline."""
     lit = group(path(d, fill, None), at=offset)

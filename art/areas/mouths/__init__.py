@@ -1,0 +1,1 @@
+"""The five open mouths, with a group for every illness."""

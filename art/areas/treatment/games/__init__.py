@@ -1,0 +1,1 @@
+"""The trays and layouts of each treatment game, one module a game."""
