@@ -47,6 +47,7 @@ private:
     void buildGearMenu();
     void buildNextMenu();
     Node& addButton(Menu& menu, const std::string& name, void (ButtonLayer::*action)(Node*));
+    static float barTop();
     /// A place in the fold-out, in buttons from the gear.
     Vec2 slot(int right, int down) const;
     void showMusicButton();

@@ -5,18 +5,13 @@
 
 namespace veltrow {
 
-/// The layer that holds the current screen and answers the back key.
+/// The layer that holds the current screen.
 class MainLayer : public Layer<MainLayer> {
 public:
     /// Adds the view and remembers it as the current screen. Does nothing for null.
     void addUINode(Owned<Node> view);
     Node* getUINode() const { return uiNode_.get(); }
     void setUINode(Node* view) { uiNode_ = view; }
-
-    void onKeyReleased(Key key) override;
-
-protected:
-    void onEnter() override { listenForKeys(); }
 
 private:
     Handle<> uiNode_;

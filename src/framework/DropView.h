@@ -35,6 +35,9 @@ public:
 protected:
     void onExit() override;
 
+    /// Set when `abortDrag` takes the drag from under the finger; the rest of that touch means nothing.
+    bool isDragAborted_ = false;
+
 private:
     Owned<Sprite> makeCopy(std::string_view fileName) const;
     void addStreak(Vec2 position);

@@ -83,6 +83,7 @@ private:
     void offerDrag(const Touch& touch);
     bool hasLeftTray(Vec2 point) const;
     void endTap(Node& tool, const Touch& touch);
+    void beginExit(bool hide);
     void putAtRest(Node& tool) const;
 
     Vec2 touchStart_;

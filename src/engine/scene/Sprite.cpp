@@ -48,6 +48,12 @@ void Sprite::copyPicture(const Sprite& other) {
     setFlipped(other.flipX_, other.flipY_);
 }
 
+void Sprite::stretchTo(Size target) {
+    if (size().width > 0 && size().height > 0) {
+        setScale({target.width / size().width, target.height / size().height});
+    }
+}
+
 void Sprite::setFlipped(bool horizontally, bool vertically) {
     flipX_ = horizontally;
     flipY_ = vertically;

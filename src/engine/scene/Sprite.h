@@ -26,6 +26,9 @@ public:
     /// Shows what `other` shows, mirrored alike.
     void copyPicture(const Sprite& other);
 
+    /// Scales the picture to that size, out of shape if need be.
+    void stretchTo(Size target);
+
     /// Mirrors the picture inside the node's box; children stay where they are.
     void setFlipped(bool horizontally, bool vertically);
     void setBlend(Blend blend) { blend_ = blend; }
