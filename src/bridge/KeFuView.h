@@ -12,9 +12,6 @@ public:
 
 protected:
     void onRun() override;
-
-private:
-    void showSwitch();
 };
 
 } // namespace veltrow

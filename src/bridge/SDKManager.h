@@ -63,6 +63,7 @@ public:
 
     /// Tells the host the current language.
     void ChangeLanguage();
+    /// For the language service itself, which calls while it is still being made.
     void ChangeLanguage(bool chinese);
     /// The device's language code; empty if the host does not say.
     std::string getLanguage();

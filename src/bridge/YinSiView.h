@@ -15,7 +15,6 @@ protected:
 private:
     void agree();
     void touchPermissionPanel(const Touch& touch);
-    void setPermissionWanted(bool wanted);
     void confirmPermission();
 };
 

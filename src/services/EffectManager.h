@@ -7,6 +7,7 @@
 namespace veltrow {
 
 class Node;
+class ProgressBar;
 class Sprite;
 
 /// The stock animations. `sx` and `sy` are the node's resting scale; distances are in its parent's units.
@@ -56,7 +57,7 @@ public:
     /// Stands a tick named "duigou" on the node's bottom edge.
     Sprite& addDuiGou(Node& node, float scale = 1);
     /// Moves a progress bar to that percent in ten steps.
-    void playLoading(Node& bar, float percent);
+    void playLoading(ProgressBar& bar, float percent);
 
     // These play on the effect layer and remove themselves.
 
@@ -69,8 +70,5 @@ public:
     /// A bubble bursts over the node.
     void addPaoPaoPo(const Node& node);
 };
-
-/// How a tapped button answers: the soft tap sound and the squash.
-void playButtonTap(Node& button);
 
 } // namespace veltrow

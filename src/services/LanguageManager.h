@@ -1,10 +1,12 @@
 #pragma once
 
-#include <map>
+#include "engine/files/Value.h"
+
 #include <string>
-#include <vector>
 
 namespace veltrow {
+
+class Node;
 
 enum class LANGUAGE_TYPE {
     Automatic = 0,
@@ -32,6 +34,8 @@ public:
     LANGUAGE_TYPE getCurrentLanguage() const { return language_; }
     /// Views with art per language show the Chinese art when this holds and the English art otherwise.
     bool isChinese() const { return language_ == LANGUAGE_TYPE::Chinese; }
+    /// Of a node's children, tagged by language, shows that of the current one alone.
+    void showCurrentChild(const Node& variants) const;
     /// `Automatic` asks the host for the device's language.
     void setCurrentLanguage(LANGUAGE_TYPE language);
 
@@ -47,7 +51,7 @@ private:
     LanguageManager();
 
     LANGUAGE_TYPE language_ = LANGUAGE_TYPE::Chinese;
-    std::vector<std::map<std::string, std::string>> records_;
+    Value records_;
     bool isXiuGai_ = false;
 };
 

@@ -1,0 +1,63 @@
+#include "bridge/HostCallbacks.h"
+
+#include "app/DataManager.h"
+#include "bridge/RewardVideoManager.h"
+#include "bridge/SDKManager.h"
+
+#include <algorithm>
+
+namespace veltrow {
+
+namespace {
+
+using Text = std::string_view;
+
+SDKManager& sdk() {
+    return SDKManager::getInstance();
+}
+
+void ignore(Text) {}
+
+void setAppList(Text packages) {
+    DataManager::getInstance().setAppList(DataManager::getStringVector(packages, ","));
+}
+
+constexpr HostCallback kCallbacks[] = {
+    {"ADRewardVideoManager.onRewardVideoSuccess", [](Text) { sdk().onRewardVideoSuccess(); }},
+    {"ADRewardVideoManager.onRewardVideoClose", [](Text) { sdk().onRewardVideoClose(false); }},
+    {"ADRewardVideoManager.onRewardVideoCloseComplete", [](Text) { sdk().onRewardVideoClose(true); }},
+    {"ADRewardVideoManager.onRewardVideoShouDongGuanBi",
+     [](Text) { DataManager::getInstance().setIsShouDongGuanBi(true); }},
+    {"ADRewardVideoManager.removeReward", [](Text) { RewardVideoManager::getInstance().removeReward(); }},
+    {"ADRewardVideoManager.noNetwork", ignore},
+    {"ADRewardVideoManager.isNetwork", ignore},
+    {"ADInterstialManager.onInterstitialSuccess", ignore},
+    {"ADInterstialManager.onInterstitialCloseComplete", ignore},
+    {"ADATInterstialManager.onInterstitialSuccess",
+     [](Text) { DataManager::getInstance().setIsATInterstitialSuccess(true); }},
+    {"ADATInterstialManager.onInterstitialCloseComplete", ignore},
+    {"ADBannerManager.onBannerSuccess", [](Text) { sdk().onBannerSuccess(); }},
+    {"ADBannerManager.onBannerClose", [](Text) { sdk().onBannerClose(); }},
+    {"ADSplashActivity.onSplashClose", [](Text) { sdk().onSplashClose(); }},
+    {"ADSplashActivity.onCloseSplash", [](Text) { sdk().onCloseSplash(); }},
+    {"ADNativeMapManager.onNativeSuccess", ignore},
+    {"ADNativeMapManager.onNativeClose", ignore},
+    {"APPListManager.setAppList", setAppList},
+};
+
+} // namespace
+
+std::span<const HostCallback> hostCallbacks() {
+    return kCallbacks;
+}
+
+bool deliverHostCallback(std::string_view name, std::string_view text) {
+    const HostCallback* callback = std::ranges::find(kCallbacks, name, &HostCallback::name);
+    if (callback == std::end(kCallbacks)) {
+        return false;
+    }
+    callback->run(text);
+    return true;
+}
+
+} // namespace veltrow

@@ -1,0 +1,67 @@
+#include "services/SkelvoManager.h"
+
+#include "app/ScreenManager.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+
+namespace veltrow {
+
+namespace {
+
+void loadExport(const std::string& name) {
+    const std::string stem = "Osteo/" + name + "/" + name;
+    skeletons().loadSkeleton(stem + "_ske.json");
+    skeletons().loadAtlas(stem + "_tex.json");
+}
+
+Vec2 scaleFor(SCALETYPE scale) {
+    const ScreenManager& screen = ScreenManager::getInstance();
+    const float x = screen.getScreenFullScaleX();
+    const float y = screen.getScreenFullScaleY();
+    const float big = screen.getScreenBigScale();
+    const float small = screen.getScreenSmallScale();
+    const Vec2 scales[] = {{1, 1}, {1, 1}, {big, big}, {small, small}, {x, y}, {x, x}, {y, y}};
+    const auto index = static_cast<std::size_t>(scale);
+    return scales[index < std::size(scales) ? index : 0];
+}
+
+Vec2 placeFor(ALIGNTYPE align, float scaleY) {
+    const Vec2 centre = windowSize().centre();
+    const float halfHeight = kDesignSize.height / 2 * scaleY;
+    switch (align) {
+    case ALIGNTYPE::Centre:
+        return centre;
+    case ALIGNTYPE::TopCentre:
+        return {centre.x, windowSize().height - halfHeight};
+    case ALIGNTYPE::BottomCentre:
+        return {centre.x, halfHeight};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+SkelvoManager& SkelvoManager::getInstance() {
+    static SkelvoManager instance;
+    return instance;
+}
+
+void SkelvoManager::addInitFire() {
+    loadExport("zhishishou_lan");
+    for (const char* patient : {"gou", "haizi", "laoren", "mao", "mote", "niu", "shangban", "tuzi"}) {
+        for (const char* eyesOrMouth : {"_yan", "_zui"}) {
+            loadExport(std::string("yayi_") + patient + eyesOrMouth);
+        }
+    }
+}
+
+Owned<SkelvoView> SkelvoManager::getActionNodeFromSkelvo(const std::string& name, ALIGNTYPE align, SCALETYPE scale,
+                                                         int playTimes) {
+    auto view = create<SkelvoView>();
+    view->addSkelvoAnimate(name, playTimes);
+    view->setScale(scaleFor(scale));
+    view->setPosition(placeFor(align, view->scale().y));
+    return view;
+}
+
+} // namespace veltrow

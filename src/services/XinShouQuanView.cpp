@@ -1,0 +1,46 @@
+#include "services/XinShouQuanView.h"
+
+#include "engine/action/Actions.h"
+#include "engine/widget/Label.h"
+#include "services/LanguageManager.h"
+
+namespace veltrow {
+
+namespace {
+
+constexpr int kSpeechBoxes = 4;
+constexpr float kFadeSeconds = 0.25f;
+
+std::string speechBoxName(int box) {
+    return "duihua" + std::to_string(box);
+}
+
+} // namespace
+
+void XinShouQuanView::onRun() {
+    loadUI("m_csb/xinshou.csb", ALIGNTYPE::None, SCALETYPE::Fit);
+    for (int box = 1; box <= kSpeechBoxes; ++box) {
+        ui().child(speechBoxName(box)).setVisible(false);
+    }
+    for (Node& backdrop : ui().children("bg")) {
+        backdrop.setOpacity(0);
+        backdrop.run(fadeTo(kFadeSeconds, kOpaque));
+    }
+}
+
+void XinShouQuanView::addQuan(const std::string& textId, int box, bool showBackdrop, bool showNext) {
+    for (Node& backdrop : ui().children("bg")) {
+        backdrop.setVisible(showBackdrop);
+    }
+    if (box == 0) {
+        return;
+    }
+    Node& speech = ui().child(speechBoxName(box));
+    speech.child("next").setVisible(showNext);
+    speech.child<Label>("info").setText(LanguageManager::getInstance().getInfo(textId));
+    speech.setScale(0);
+    speech.setVisible(true);
+    speech.run(sequence(delay(kFadeSeconds), scaleTo(0.25f, 1, Ease::BackOut)));
+}
+
+} // namespace veltrow
