@@ -1,0 +1,1 @@
+"""The eight patients: the cast, the head and body they share, and every screen they appear on."""
