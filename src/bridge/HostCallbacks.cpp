@@ -3,6 +3,7 @@
 #include "app/DataManager.h"
 #include "bridge/RewardVideoManager.h"
 #include "bridge/SDKManager.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 
@@ -23,9 +24,9 @@ void setAppList(Text packages) {
 }
 
 constexpr HostCallback kCallbacks[] = {
-    {"ADRewardVideoManager.onRewardVideoSuccess", [](Text) { sdk().onRewardVideoSuccess(); }},
-    {"ADRewardVideoManager.onRewardVideoClose", [](Text) { sdk().onRewardVideoClose(false); }},
-    {"ADRewardVideoManager.onRewardVideoCloseComplete", [](Text) { sdk().onRewardVideoClose(true); }},
+    {HostCallback::kVideoReady, [](Text) { sdk().onRewardVideoSuccess(); }},
+    {HostCallback::kVideoClosed, [](Text) { sdk().onRewardVideoClose(false); }},
+    {HostCallback::kVideoCompleted, [](Text) { sdk().onRewardVideoClose(true); }},
     {"ADRewardVideoManager.onRewardVideoShouDongGuanBi",
      [](Text) { DataManager::getInstance().setIsShouDongGuanBi(true); }},
     {"ADRewardVideoManager.removeReward", [](Text) { RewardVideoManager::getInstance().removeReward(); }},
@@ -36,9 +37,9 @@ constexpr HostCallback kCallbacks[] = {
     {"ADATInterstialManager.onInterstitialSuccess",
      [](Text) { DataManager::getInstance().setIsATInterstitialSuccess(true); }},
     {"ADATInterstialManager.onInterstitialCloseComplete", ignore},
-    {"ADBannerManager.onBannerSuccess", [](Text) { sdk().onBannerSuccess(); }},
+    {HostCallback::kBannerLoaded, [](Text) { sdk().onBannerSuccess(); }},
     {"ADBannerManager.onBannerClose", [](Text) { sdk().onBannerClose(); }},
-    {"ADSplashActivity.onSplashClose", [](Text) { sdk().onSplashClose(); }},
+    {HostCallback::kSplashClosed, [](Text) { sdk().onSplashClose(); }},
     {"ADSplashActivity.onCloseSplash", [](Text) { sdk().onCloseSplash(); }},
     {"ADNativeMapManager.onNativeSuccess", ignore},
     {"ADNativeMapManager.onNativeClose", ignore},
@@ -58,6 +59,10 @@ bool deliverHostCallback(std::string_view name, std::string_view text) {
     }
     callback->run(text);
     return true;
+}
+
+void deliverHostCallbackAfter(float seconds, std::string_view name) {
+    stage().scene().after(seconds, [name = std::string(name)] { deliverHostCallback(name); });
 }
 
 } // namespace veltrow

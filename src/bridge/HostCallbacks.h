@@ -7,6 +7,13 @@ namespace veltrow {
 
 /// Something the host can tell the game.
 struct HostCallback {
+    // The names that our own hosts use.
+    static constexpr std::string_view kVideoReady = "ADRewardVideoManager.onRewardVideoSuccess";
+    static constexpr std::string_view kVideoClosed = "ADRewardVideoManager.onRewardVideoClose";
+    static constexpr std::string_view kVideoCompleted = "ADRewardVideoManager.onRewardVideoCloseComplete";
+    static constexpr std::string_view kBannerLoaded = "ADBannerManager.onBannerSuccess";
+    static constexpr std::string_view kSplashClosed = "ADSplashActivity.onSplashClose";
+
     /// "Class.method"
     std::string_view name;
     /// Only "APPListManager.setAppList" reads the text.
@@ -17,5 +24,8 @@ std::span<const HostCallback> hostCallbacks();
 
 /// Acts at once, so it must be called on the game's thread. False if there is no such callback.
 bool deliverHostCallback(std::string_view name, std::string_view text = {});
+
+/// The same after a delay on the game's clock, for hosts that live in its frame loop.
+void deliverHostCallbackAfter(float seconds, std::string_view name);
 
 } // namespace veltrow

@@ -1,5 +1,7 @@
 #include "harness/HeadlessGame.h"
 
+#include "bridge/HostCallbacks.h"
+#include "bridge/ServerAddress.h"
 #include "engine/http/Http.h"
 
 #include <cstdlib>
@@ -25,11 +27,12 @@ EngineSettings settingsFor(const HeadlessOptions& options, const TempFolder& fol
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options) : engine_(settingsFor(options, folder_)) {
+HeadlessGame::HeadlessGame(const HeadlessOptions& options) : engine_(settingsFor(options, folder_)), host_(options.silentHost) {
     for (const auto& [key, value] : options.saved) {
         store().set(key, value);
     }
     store().commit();
+    serverAddress() = options.server;
     // Last, because the game's start-up seeds the generator with the time.
     std::srand(options.seed);
 }
@@ -73,6 +76,12 @@ void HeadlessGame::background() {
 void HeadlessGame::foreground() {
     engine_.setRunning(true);
     step();
+}
+
+void HeadlessGame::tell(std::string_view callback, std::string_view text) {
+    if (!deliverHostCallback(callback, text)) {
+        throw std::invalid_argument("unknown host callback \"" + std::string(callback) + "\"");
+    }
 }
 
 bool HeadlessGame::shows(std::string_view path) const {

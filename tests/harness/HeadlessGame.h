@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "harness/Finger.h"
 #include "harness/Recorder.h"
+#include "harness/ScriptedHost.h"
 #include "harness/Search.h"
 #include "harness/TempFolder.h"
 
@@ -51,6 +52,12 @@ public:
     void background();
     void foreground();
 
+    // The host.
+
+    ScriptedHost& host() { return host_; }
+    /// Delivers the host callback "Class.method", with no frame after it. Throws for an unknown one.
+    void tell(std::string_view callback, std::string_view text = {});
+
     // Looking. Paths and the choice among several matches are those of `findAny`.
 
     Node& scene() const { return stage().scene(); }
@@ -79,6 +86,7 @@ private:
     Recorder events_;
     TempFolder folder_;
     Engine engine_;
+    ScriptedHost host_;
     Finger finger_{*this};
     long frames_ = 0;
 };

@@ -38,6 +38,11 @@ void wait(Call call) {
     call.game.wait(seconds);
 }
 
+void host(Call call) {
+    const std::string name = call.arguments.word();
+    call.game.tell(name, call.arguments.rest());
+}
+
 const Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, wait},
     {"down", "X Y", 2, 2, [](Call call) { call.game.finger().down(call.arguments.point()); }},
@@ -49,6 +54,7 @@ const Command kCommands[] = {
     {"foreground", "", 0, 0, [](Call call) { call.game.foreground(); }},
     {"tree", "", 0, 0, [](Call call) { reportTree(call.game, call.reply); }},
     {"events", "", 0, 0, [](Call call) { reportEvents(call.game, call.reply); }},
+    {"host", "Class.method [TEXT]", 1, kAny, host},
     {"get", "KEY", 1, 1, [](Call call) { reportSaved(call.arguments.word(), call.reply); }},
     {"shot", "FILE", 1, kAny, [](Call call) { call.game.shot(call.arguments.rest()); }},
     {"stats", "", 0, 0, [](Call call) { reportStats(call.game, call.reply); }},

@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "engine/window/Window.h"
 #include "hosts/desktop/CommandLine.h"
+#include "hosts/desktop/DesktopHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,7 @@ std::string defaultSave() {
     return folder + "save.db";
 }
 
-int play(EngineSettings settings) {
+int play(EngineSettings settings, bool hasBanner) {
     if (!hasResources(settings.resources)) {
         return fail("the resources are missing from " + settings.resources + "; ./play builds them");
     }
@@ -45,6 +46,7 @@ int play(EngineSettings settings) {
     if (!window->attach(error)) {
         return fail(error);
     }
+    DesktopHost host({.hasBanner = hasBanner, .quit = [&] { window->close(); }});
     window->run({.onBackground = [&] { engine.setRunning(false); },
                  .onForeground = [&] { engine.setRunning(true); }});
     return EXIT_SUCCESS;
@@ -61,8 +63,10 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "Veltrow " VELTROW_VERSION);
     addSizeOption(app, settings.size);
     app.add_option("--save", settings.save, "The save (default: in your data folder)")->type_name("FILE");
+    bool hasBanner = false;
+    app.add_flag("--banner", hasBanner, "Show a stand-in for the banner advertisement");
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;
     }
-    return play(settings);
+    return play(settings, hasBanner);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bridge/Host.h"
+
+#include <map>
+
+namespace veltrow {
+
+/// The host of tests and of the driver. It shows nothing: it closes the splash, and always has a video ready
+/// that plays to its end. A silent one does neither, and leaves the callbacks to the test.
+class ScriptedHost : public Host {
+public:
+    static constexpr float kSplashSeconds = 0.1f;
+    static constexpr float kVideoSeconds = 1;
+
+    /// Becomes the game's host for as long as it lives.
+    explicit ScriptedHost(bool silent);
+    ~ScriptedHost() override;
+    ScriptedHost(const ScriptedHost&) = delete;
+    ScriptedHost& operator=(const ScriptedHost&) = delete;
+
+    std::optional<std::string> call(const HostCall& request) override;
+
+    /// What the methods that return a text answer, by method name.
+    std::map<std::string, std::string, std::less<>> answers;
+    /// The argument of the last call that had one.
+    std::string lastText;
+
+private:
+    bool silent_;
+};
+
+} // namespace veltrow
