@@ -6,25 +6,6 @@
 namespace veltrow {
 namespace {
 
-void applyScale(Node& root, SCALETYPE scale, Size design) {
-    const ScreenManager& screen = ScreenManager::getInstance();
-    const Vec2 stretch{screen.getScreenFullScaleX(design.width), screen.getScreenFullScaleY(design.height)};
-    switch (scale) {
-    case SCALETYPE::Cover:
-        return root.setScale(screen.getScreenBigScale(design));
-    case SCALETYPE::Fit:
-        return root.setScale(screen.getScreenSmallScale(design));
-    case SCALETYPE::Stretch:
-        return root.setScale(stretch);
-    case SCALETYPE::FullWidth:
-        return root.setScale(stretch.x);
-    case SCALETYPE::FullHeight:
-        return root.setScale(stretch.y);
-    default:
-        return;
-    }
-}
-
 void applyAlign(Node& root, ALIGNTYPE align, Size design) {
     const Size window = windowSize();
     const Size spare{window.width - design.width * root.scale().x,
@@ -57,6 +38,25 @@ void applyAlign(Node& root, ALIGNTYPE align, Size design) {
 }
 
 } // namespace
+
+void ReaderManager::applyScale(Node& root, SCALETYPE scale, Size design) {
+    const ScreenManager& screen = ScreenManager::getInstance();
+    const Vec2 stretch{screen.getScreenFullScaleX(design.width), screen.getScreenFullScaleY(design.height)};
+    switch (scale) {
+    case SCALETYPE::Cover:
+        return root.setScale(screen.getScreenBigScale(design));
+    case SCALETYPE::Fit:
+        return root.setScale(screen.getScreenSmallScale(design));
+    case SCALETYPE::Stretch:
+        return root.setScale(stretch);
+    case SCALETYPE::FullWidth:
+        return root.setScale(stretch.x);
+    case SCALETYPE::FullHeight:
+        return root.setScale(stretch.y);
+    default:
+        return;
+    }
+}
 
 Owned<Node> ReaderManager::getNodeFromStudio(std::string_view file, ALIGNTYPE align, SCALETYPE scale,
                                              Size design) {

@@ -43,6 +43,8 @@ public:
                                                bool loop, Size design = kDesignSize);
     /// The timeline alone, to be run under `kTimelineTag` on a node of the same layout.
     static Owned<Action> getActionFromStudio(std::string_view file, bool loop);
+
+    static void applyScale(Node& root, SCALETYPE scale, Size design = kDesignSize);
 };
 
 } // namespace veltrow

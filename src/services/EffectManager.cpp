@@ -29,9 +29,7 @@ Owned<Action> fullTurn(float halfTurnSeconds) {
 Sprite& coverWindow(std::string_view picture, int opacity) {
     Sprite& cover = EffectLayer::getInstance().addChild(create<Sprite>(picture), EffectLayer::kCurtainZ);
     cover.setPosition(windowSize().centre());
-    if (cover.size().width > 0) {
-        cover.setScale({windowSize().width / cover.size().width, windowSize().height / cover.size().height});
-    }
+    cover.stretchTo(windowSize());
     cover.setOpacity(opacity);
     return cover;
 }
@@ -167,7 +165,8 @@ void EffectManager::addPrintScreen() {
 }
 
 void EffectManager::addZhuanChang() {
-    coverWindow("hei.png", 0).run(sequence(fadeTo(0.5f, Node::kOpaque), delay(1), fadeTo(0.5f, 0), removeSelf()));
+    coverWindow("hei.png", 0)
+        .run(sequence(fadeTo(0.5f, Node::kOpaque), delay(1), fadeTo(0.5f, 0), removeSelf()));
 }
 
 void EffectManager::addLabel(const std::string& text, Vec2 position) {

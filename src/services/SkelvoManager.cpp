@@ -1,6 +1,5 @@
 #include "services/SkelvoManager.h"
 
-#include "app/ScreenManager.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 
 namespace veltrow {
@@ -11,17 +10,6 @@ void loadExport(const std::string& name) {
     const std::string stem = "Osteo/" + name + "/" + name;
     skeletons().loadSkeleton(stem + "_ske.json");
     skeletons().loadAtlas(stem + "_tex.json");
-}
-
-Vec2 scaleFor(SCALETYPE scale) {
-    const ScreenManager& screen = ScreenManager::getInstance();
-    const float x = screen.getScreenFullScaleX();
-    const float y = screen.getScreenFullScaleY();
-    const float big = screen.getScreenBigScale();
-    const float small = screen.getScreenSmallScale();
-    const Vec2 scales[] = {{1, 1}, {1, 1}, {big, big}, {small, small}, {x, y}, {x, x}, {y, y}};
-    const auto index = static_cast<std::size_t>(scale);
-    return scales[index < std::size(scales) ? index : 0];
 }
 
 Vec2 placeFor(ALIGNTYPE align, float scaleY) {
@@ -55,11 +43,11 @@ void SkelvoManager::addInitFire() {
     }
 }
 
-Owned<SkelvoView> SkelvoManager::getActionNodeFromSkelvo(const std::string& name, ALIGNTYPE align, SCALETYPE scale,
-                                                         int playTimes) {
+Owned<SkelvoView> SkelvoManager::getActionNodeFromSkelvo(const std::string& name, ALIGNTYPE align,
+                                                         SCALETYPE scale, int playTimes) {
     auto view = create<SkelvoView>();
     view->addSkelvoAnimate(name, playTimes);
-    view->setScale(scaleFor(scale));
+    ReaderManager::applyScale(*view, scale);
     view->setPosition(placeFor(align, view->scale().y));
     return view;
 }
