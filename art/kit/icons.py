@@ -98,4 +98,5 @@ def again(fill=c.WHITE):
 
 def question(fill=c.WHITE):
     """Not yet known."""
-    return tube("M-13-13C-12-30 15-29 14-12C13-3 0-3 0 7", fill, 9, width=EDGE) + circle(0, 25, 7, fill, width=EDGE)
+    return (tube("M-13-13C-12-30 15-29 14-12C13-3 0-3 0 7", fill, 9, width=EDGE)
+            + circle(0, 25, 7, fill, width=EDGE))

@@ -53,7 +53,8 @@ def button_picture(path, colour, icon, size=88):
 
 def pill_picture(path, colour, icon, label, w=250, h=92):
     """A wide button with its word."""
-    return centred(path, w + widgets.MARGIN, h + widgets.MARGIN, widgets.pill_button(colour, icon, label, w, h))
+    return centred(path, w + widgets.MARGIN, h + widgets.MARGIN,
+                   widgets.pill_button(colour, icon, label, w, h))
 
 
 def panel_picture(path, w, h, frame, *details):

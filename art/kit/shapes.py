@@ -44,7 +44,8 @@ def eye(look=(0, 0), iris=c.IRIS, width=OUTLINE):
 def germ(colour=c.LIME, feelers=7, dizzy=False):
     """A cheeky germ, 134 across with its feelers."""
     feeler = line(0, -40, 0, -54) + circle(0, -57, 7.5, colour, width=4)
-    spots = group(circle(x, y, r, c.tint(colour), None) for x, y, r in ((-4, -33, 4), (7, -35, 2.5), (-34, 12, 4)))
+    spots = group(circle(x, y, r, c.tint(colour), None)
+                  for x, y, r in ((-4, -33, 4), (7, -35, 2.5), (-34, 12, 4)))
     body = around(feelers, feeler, start=20) + shaded(oval_outline(0, 0, 46, 43), colour, spots)
     if dizzy:
         return body + mirrored(curve("M-24-16L-10-2M-10-16L-24-2")) + ellipse(0, 19, 8, 9, c.MOUTH, width=4)
@@ -121,7 +122,8 @@ def splat_outline(r, lobes=5, turn=0):
 
 def cloud(fill=c.WHITE, stroke=None):
     """A cloud, 150 x 74."""
-    return path("M-50 34C-84 34-84-10-50-8C-50-42-4-50 10-22C28-38 56-24 52-2C84-2 82 34 52 34Z", fill, stroke)
+    return path("M-50 34C-84 34-84-10-50-8C-50-42-4-50 10-22C28-38 56-24 52-2C84-2 82 34 52 34Z", fill,
+                stroke)
 
 
 def bolt(fill=c.RED, stroke=c.INK, width=4):
@@ -162,7 +164,8 @@ def dashed_ring(r=48, colour=c.GUIDE_BLUE, dashes=10):
 def rays(r, colour=c.WHITE, count=12, opacity=0.3):
     """A sunburst."""
     half = 90 / count
-    return group(around(count, polygon([(0, 0), polar(r, -half), polar(r, half)], colour, None)), opacity=opacity)
+    return group(around(count, polygon([(0, 0), polar(r, -half), polar(r, half)], colour, None)),
+                 opacity=opacity)
 
 
 def ground_shadow(rx, ry=None):

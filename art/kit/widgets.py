@@ -62,7 +62,8 @@ def ribbon(w, label=None, colour=c.ROSE, h=76):
     end = shaded(f"M{x - 30} {top}H{x + 42}L{x + 22} {top + h / 2 - 2}L{x + 42} {top + h - 4}H{x - 30}Z",
                  c.shade(colour, 0.15), offset=(0, -5))
     size = min(h * 0.56, (w - 40) / text_width(label or " ", 1))
-    return end + group(end, scale=(-1, 1)) + _slab(w, h, colour, 20) + (text(label, 0, -3, size) if label else "")
+    return (end + group(end, scale=(-1, 1)) + _slab(w, h, colour, 20)
+            + (text(label, 0, -3, size) if label else ""))
 
 
 def price_tag(price=None, w=124, h=44):

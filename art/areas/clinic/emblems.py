@@ -21,7 +21,8 @@ def _crown(mood=None):
 
 
 def _gum(colour=c.GUM, *details):
-    outline = "M-62 30Q-62 16-50 20Q-38 28-21 19Q0 30 21 19Q38 28 50 20Q62 16 62 30V38Q62 54 46 54H-46Q-62 54-62 38Z"
+    outline = ("M-62 30Q-62 16-50 20Q-38 28-21 19Q0 30 21 19Q38 28 50 20Q62 16 62 30"
+               "V38Q62 54 46 54H-46Q-62 54-62 38Z")
     return shaded(outline, colour, *details, offset=(0, -7), width=4)
 
 
@@ -65,7 +66,8 @@ def _broken(mood):
 
 def _missing(mood):
     gap = path(CROWN, c.WHITE, c.INK, 3.5, fill_opacity=0.25, stroke_dasharray="6 8")
-    return (group(gap, at=(0, -20), scale=(0.85, 1.05)) + mirrored(group(_crown(mood), at=(-43, -4), scale=(0.9, 1)))
+    return (group(gap, at=(0, -20), scale=(0.85, 1.05))
+            + mirrored(group(_crown(mood), at=(-43, -4), scale=(0.9, 1)))
             + _gum() + ellipse(0, 29, 13, 6, c.MOUTH, width=3))
 
 
@@ -109,8 +111,8 @@ def _stone(x, y, scale, turn):
 
 
 def _calculus(mood):
-    stones = ((-40, 18, 0.9, 10), (41, 16, 0.85, 50), (-24, 38, 1.2, -10), (26, 38, 1.25, 20), (0, 42, 0.9, 0),
-              (34, -46, 0.75, 0))
+    stones = ((-40, 18, 0.9, 10), (41, 16, 0.85, 50), (-24, 38, 1.2, -10), (26, 38, 1.25, 20),
+              (0, 42, 0.9, 0), (34, -46, 0.75, 0))
     return group(tooth(mood=mood), at=(0, -5)) + group(_stone(*stone) for stone in stones)
 
 

@@ -8,7 +8,8 @@ from art.kit.svg import circle, group, line, path, rect
 def _waiting_room():
     """A sofa: back to the waiting room."""
     return (rect(-23, -21, 46, 32, c.WHITE, 11, width=4) + line(-18, 18, -18, 25) + line(18, 18, 18, 25)
-            + path("M-30-3A7 7 0 0 1-16-3V5H16V-3A7 7 0 0 1 30-3V12Q30 19 23 19H-23Q-30 19-30 12Z", c.PINK, width=4)
+            + path("M-30-3A7 7 0 0 1-16-3V5H16V-3A7 7 0 0 1 30-3V12Q30 19 23 19H-23Q-30 19-30 12Z", c.PINK,
+                   width=4)
             + circle(-7, -8, 2.2, c.INK, None) + circle(7, -8, 2.2, c.INK, None))
 
 

@@ -14,8 +14,10 @@ VIDEO_REWARD = 200
 
 
 def _coin_panel():
-    badge = centred("m_ui/coin_panel.png", 340, 116, group(box(300, 80, c.INK, 40, None, opacity=0.15), at=(12, 8)),
-                    group(box(300, 80, c.PAPER, 40, width=7), at=(12, 0)), group(coin(50), at=(PANEL_COIN_X, 0)))
+    badge = centred("m_ui/coin_panel.png", 340, 116,
+                    group(box(300, 80, c.INK, 40, None, opacity=0.15), at=(12, 8)),
+                    group(box(300, 80, c.PAPER, 40, width=7), at=(12, 0)),
+                    group(coin(50), at=(PANEL_COIN_X, 0)))
     # Coins fly to the badge's position, so it is anchored on its coin.
     return screen(sprite(badge, "jinbi", anchor=(0.5 + PANEL_COIN_X / badge.width, 0.5), scale=PANEL_SCALE,
                          at=(CENTRE_X + PANEL_COIN_X * PANEL_SCALE, 1157))
@@ -25,7 +27,8 @@ def _coin_panel():
 def _purse(mood):
     bag = "M-22-42C-70-10-78 62 0 62C78 62 70-10 22-42Z"
     frill = "M-20-40L-36-68Q-20-78-10-66Q0-80 10-66Q20-78 36-68L20-40Z"
-    return (shaded(frill, c.ROSE, offset=(-5, 0)) + shaded(bag, c.ROSE, curve("M-44 4Q-40-14-28-24", c.PINK, 6))
+    return (shaded(frill, c.ROSE, offset=(-5, 0))
+            + shaded(bag, c.ROSE, curve("M-44 4Q-40-14-28-24", c.PINK, 6))
             + tube("M-23-41H23", c.GOLD, 7, width=4) + group(face(mood), at=(0, 18)))
 
 
@@ -37,19 +40,23 @@ def _buy_dialog():
         sparkles(((-150, -176, 17), (140, -150, 13), (-180, -130, 9)), c.GOLD),
         group(box(280, 88, c.WHITE, 44), group(coin(50), at=(-108, 0)), at=(6, 16)))
     return dialog(board, figure("jiage", 56, at=(CENTRE_X + 40, 589)),
-                  sprite(pill_picture("m_ui/cancel.png", c.ORANGE, icons.cross(), "取消", 230), "quxiao", at=(212, 444)),
-                  sprite(pill_picture("m_ui/confirm.png", c.MINT, icons.tick(), "购买", 230), "goumai", at=(468, 444)))
+                  sprite(pill_picture("m_ui/cancel.png", c.ORANGE, icons.cross(), "取消", 230), "quxiao",
+                         at=(212, 444)),
+                  sprite(pill_picture("m_ui/confirm.png", c.MINT, icons.tick(), "购买", 230), "goumai",
+                         at=(468, 444)))
 
 
 def _video_offer(path, word):
     """The button shows what it pays."""
     return centred(path, 420, 130, pill_button(c.VIOLET, w=400, h=108), group(icons.video(), at=(-128, -14)),
-                   text(word, -128, 28, 22), group(coin(32), at=(-22, -3)), text(f"+{VIDEO_REWARD}", 88, -3, 54, c.GOLD))
+                   text(word, -128, 28, 22), group(coin(32), at=(-22, -3)),
+                   text(f"+{VIDEO_REWARD}", 88, -3, 54, c.GOLD))
 
 
 def _short_of_coins_dialog():
     missing = mirrored(circle(-116, 26, 28, None, c.shade(c.SAND), 4, stroke_dasharray="7 9"))
-    board = panel_picture("m_ui/short_of_coins.png", 580, 540, c.SKY, group(missing, _purse("sad"), at=(0, -128)))
+    board = panel_picture("m_ui/short_of_coins.png", 580, 540, c.SKY,
+                          group(missing, _purse("sad"), at=(0, -128)))
     return dialog(board, caption("info", 38, 490, at=(CENTRE_X, 600)),
                   sprite(_video_offer("m_ui/watch_video.png", "看视频"), "kanshipin", at=(CENTRE_X, 456)))
 

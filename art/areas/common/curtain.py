@@ -14,8 +14,8 @@ BANNER_STRIP = (1100, 180)
 def _wallpaper():
     """Teeth and glints in staggered rows."""
     motifs = (path(TOOTH_OUTLINE, c.WHITE, None), sparkle(34))
-    return group((group(motifs[row % 2], at=((column + row % 2 / 2) * PATTERN_STEP, row * 102 + 2), scale=0.42,
-                        rotate=16 if (column + row // 2) % 2 else -16)
+    return group((group(motifs[row % 2], at=((column + row % 2 / 2) * PATTERN_STEP, row * 102 + 2),
+                        scale=0.42, rotate=16 if (column + row // 2) % 2 else -16)
                   for row in range(11) for column in range(6)), opacity=0.3)
 
 
@@ -27,7 +27,8 @@ LOGO = centred("loader/logo_cn.png", 643, 571, group(mascot(), at=(0, -84), scal
 
 
 def _progress_curtain():
-    track = centred("yuansheng_loading/track.png", 480, 64, box(470, 54, c.PAPER, 27), box(446, 30, c.SAND, 15, None))
+    track = centred("yuansheng_loading/track.png", 480, 64, box(470, 54, c.PAPER, 27),
+                    box(446, 30, c.SAND, 15, None))
     fill = centred("yuansheng_loading/fill.png", 446, 30, box(446, 30, c.MINT, 15, None),
                    line(-205, -6, 205, -6, c.tint(c.MINT), 5))
     return screen(sprite(LOGO, at=(CENTRE_X, 620), scale=0.9), sprite(track, at=(CENTRE_X, 290)),

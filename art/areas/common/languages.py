@@ -32,7 +32,8 @@ ILLNESSES = (
 
 ACHIEVEMENTS = (
     ("完成第一次治疗", "Finish your first treatment"),
-    *((f"治好{chinese} {cures} 次", f"{english}: cure it {cures} times") for chinese, english, cures in ILLNESSES),
+    *((f"治好{chinese} {cures} 次", f"{english}: cure it {cures} times")
+      for chinese, english, cures in ILLNESSES),
     ("认识 2 位新病人", "Meet 2 new patients"),
     ("认识所有病人", "Meet every patient"),
     ("完成 10 次看诊", "Complete 10 visits"),
@@ -56,14 +57,17 @@ def _globe():
 
 def _chooser():
     board = panel_picture("language/board.png", 500, 500, c.VIOLET, group(_globe(), at=(0, -150)))
-    choices = (sprite(pill_picture(f"language/choice_{language}.png", colour, "", name, 340), "language", tag=language,
+    choices = (sprite(pill_picture(f"language/choice_{language}.png", colour, "", name, 340), "language",
+                      tag=language,
                       at=(CENTRE_X, 644 - 124 * language)) for language, (name, _, colour) in NAMES.items())
     return dialog(board, *choices, at=(CENTRE_X, SHORT_HEIGHT / 2), height=SHORT_HEIGHT)
 
 
 def _chooser_button():
-    bubbles = (sprite(centred(f"language/bubble_{language}.png", 120, 128, speech_bubble(96, 80, (-34, 56), colour),
-                              text(sign, 0, 0, 42)), tag=language) for language, (_, sign, colour) in NAMES.items())
+    bubbles = (sprite(centred(f"language/bubble_{language}.png", 120, 128,
+                              speech_bubble(96, 80, (-34, 56), colour),
+                              text(sign, 0, 0, 42)), tag=language)
+               for language, (_, sign, colour) in NAMES.items())
     return screen(node("paopao", at=(606, 220)).add(*bubbles), height=SHORT_HEIGHT)
 
 

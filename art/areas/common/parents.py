@@ -3,8 +3,8 @@
 from art.areas.common.curtain import BACKDROP
 from art.areas.common.languages import CHINESE, ENGLISH
 from art.kit import icons, palette as c
-from art.kit.layouts import (CENTRE_X, SHORT_HEIGHT, area, centred, dialog, middle, panel_picture, pill_picture,
-                             screen)
+from art.kit.layouts import (CENTRE_X, SHORT_HEIGHT, area, centred, dialog, middle, panel_picture,
+                             pill_picture, screen)
 from art.kit.shapes import face
 from art.kit.svg import box, circle, curve, group, line, mirrored, rect, shaded, text
 from art.kit.widgets import ribbon, round_button
@@ -64,7 +64,8 @@ def _switch(at):
     """Each half is named after what a touch on it does: "btn_disagree" shows the switch on."""
     states = (("btn_agree", c.GREY, -1, icons.cross, False), ("btn_disagree", c.MINT, 1, icons.tick, True))
     return [sprite(centred(f"kefu/{name}.png", 150, 92, box(136, 72, colour, 36),
-                           group(circle(0, 0, 28, c.WHITE, width=4), group(icon(colour), scale=0.6), at=(32 * side, 0))),
+                           group(circle(0, 0, 28, c.WHITE, width=4), group(icon(colour), scale=0.6),
+                                 at=(32 * side, 0))),
                    name, at=at, visible=shown) for name, colour, side, icon, shown in states]
 
 
@@ -80,7 +81,8 @@ def _consent_page():
     return sprite(board, "di", at=PAGE_CENTRE).add(
         _link("yinsi_lianjie", "隐私政策", "Privacy policy", middle(board, 0, -56)),
         _link("yinsi_ertong_lianjie", "儿童隐私政策", "Children's privacy policy", middle(board, 0, -156)),
-        sprite(leave, "disagree", at=middle(board, -139, -290)), sprite(agree, "agree", at=middle(board, 139, -290)))
+        sprite(leave, "disagree", at=middle(board, -139, -290)),
+        sprite(agree, "agree", at=middle(board, 139, -290)))
 
 
 def _permission_page():
@@ -95,7 +97,8 @@ def _service_page():
     board = panel_picture("kefu/board.png", PAGE_WIDTH, 540, c.MINT, _title("客服 Help", c.SKY, -194),
                           _paragraphs(SERVICE, -96), line(TEXT_LEFT, 62, -TEXT_LEFT, 62, c.SAND, 4),
                           _paragraphs(PERMISSION, 116))
-    return dialog(board, *_switch((CENTRE_X + 180, PAGE_CENTRE[1] - 148)), at=PAGE_CENTRE, height=SHORT_HEIGHT)
+    return dialog(board, *_switch((CENTRE_X + 180, PAGE_CENTRE[1] - 148)), at=PAGE_CENTRE,
+                  height=SHORT_HEIGHT)
 
 
 def _policy_button(at):

@@ -54,8 +54,8 @@ def _shimmer(path, area, duration):
 def _confetti(path, picture, size):
     """Falls from the top edge, across the whole screen."""
     return Particle(path, picture, duration=1.3, burst=12, rate=36, area=(WIDTH + 120, 20), life=(2.0, 2.8),
-                    angle=(235, 305), speed=(160, 480), gravity=(0, -420), drag=0.9, size=size, rotation=(0, 360),
-                    spin=(-320, 320), colours=RAINBOW, opacity=(255, 255, 255, 255, 0))
+                    angle=(235, 305), speed=(160, 480), gravity=(0, -420), drag=0.9, size=size,
+                    rotation=(0, 360), spin=(-320, 320), colours=RAINBOW, opacity=(255, 255, 255, 255, 0))
 
 
 def _celebrations():
@@ -77,8 +77,8 @@ def _trails():
     yield _trail("particle/huanrao/particle_huanrao.plist")
     yield _trail("moregames/anniu_gen.plist")
     yield _trail("collect/gensui.plist", STAR, RAINBOW, 34)
-    yield Particle("particle/head_quan.plist", GLINT, rate=26, life=0.9, radius=48, size=(18, 28), growth=TWINKLE,
-                   colours=WATERY, follow=True)
+    yield Particle("particle/head_quan.plist", GLINT, rate=26, life=0.9, radius=48, size=(18, 28),
+                   growth=TWINKLE, colours=WATERY, follow=True)
 
 
 def _water_and_air():
@@ -90,7 +90,8 @@ def _water_and_air():
     yield Particle("NTPNG/Nc/yan.plist", PUFF, duration=0, burst=12, life=(0.6, 1.0), speed=(80, 220), drag=3,
                    gravity=(0, 90), size=(70, 120), growth=(0.5, 1, 1.3), opacity=(230, 170, 0))
     # This one lies over every screen for the whole run: about five faint glints at a time.
-    yield Particle("particle/beijng/particle_tu.plist", GLINT, rate=1.2, warm_up=4, area=(WIDTH, 1200), life=(3, 5),
+    yield Particle("particle/beijng/particle_tu.plist", GLINT, rate=1.2, warm_up=4, area=(WIDTH, 1200),
+                   life=(3, 5),
                    angle=(70, 110), speed=(6, 16), size=(12, 22), growth=(0.4, 1, 0.4), spin=(-20, 20),
                    opacity=(0, 110, 0))
 

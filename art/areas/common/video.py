@@ -17,9 +17,11 @@ def spinner():
 
 
 def _failure_notice():
-    board = panel_picture("rewardvideo/fail.png", 560, 500, c.VIOLET, group(tooth(mood="sad"), at=(-62, -130), scale=1.2),
+    board = panel_picture("rewardvideo/fail.png", 560, 500, c.VIOLET,
+                          group(tooth(mood="sad"), at=(-62, -130), scale=1.2),
                           group(icons.video(), icons.slash(), at=(78, -130), scale=1.5),
-                          text("现在没有视频", 0, -6, 36, c.INK, None), text("No video right now", 0, 44, 30, c.INK, None))
+                          text("现在没有视频", 0, -6, 36, c.INK, None),
+                          text("No video right now", 0, 44, 30, c.INK, None))
     ok = pill_picture("rewardvideo/ok.png", c.MINT, icons.tick(), "好 OK")
     return screen(sprite(board, "bg", at=CENTRE), sprite(ok, "ok", at=(CENTRE_X, 456)))
 
