@@ -16,7 +16,7 @@ SMILE_CENTRE = (340, 610)
 SMILE_Y = 58  # in head units
 
 SCALE = 2.2
-ZOOMED = Stage((SMILE_CENTRE[0], SMILE_CENTRE[1] + SMILE_Y * SCALE / ZOOM), SCALE / ZOOM, 11)
+ZOOMED = Stage((SMILE_CENTRE[0], SMILE_CENTRE[1] + SMILE_Y * SCALE / ZOOM), SCALE / ZOOM, 14)
 STAGE = Stage(tuple(at + ZOOM * zoomed for at, zoomed in zip(ZOOMED_OUT["at"], ZOOMED.origin)), SCALE, 5.5)
 TALLEST_SCREEN = (-4, -4, 684, 1600)
 

@@ -8,7 +8,7 @@ from .strokes import flat, solid, spot, symmetric
 
 CRANIUM = "M0-104C56-104 98-68 100-12"
 SKULL = symmetric(CRANIUM + "C101 4 105 14 105 30C105 72 58 96 0 96")
-GAPING_SKULL = symmetric(CRANIUM + "C101 18 111 52 111 108C111 176 68 207 0 207")
+GAPING_SKULL = symmetric(CRANIUM + "C101 22 117 50 117 102C117 172 66 207 0 207")
 
 EYE_X = 43
 EYE = oval_outline(-EYE_X, 0, 20, 22.5)

@@ -18,7 +18,7 @@ PATCHES = (flat("M110-60C90-100 40-96 32-66C26-44 14-36 16-10C20 22 60 34 84 20Q
            + flat("M-104-34C-84-28-74-44-66-54C-52-66-50-84-62-100H-110Z", PATCH))
 FORELOCK = puffs("#C98E58", (-19, -96, 13), (0, -100, 15), (19, -96, 13), (-9, -85, 12), (10, -84, 11))
 MUZZLE = (solid(symmetric("M0 20C22 20 30 25 46 28C76 36 78 76 54 88Q30 98 0 98"), SNOUT),
-          solid(symmetric("M0 13C22 13 28 23 48 27C96 40 106 74 106 116C106 180 62 210 0 210"), SNOUT))
+          solid(symmetric("M0 13C22 13 28 23 48 27Q100 38 124 80L124 214L0 214"), SNOUT))
 NOSTRILS = mirrored(group(spot(0, 0, 4.4, 5.6, "#C9607C"), at=(-15, 34), rotate=-20))
 
 COAT = (spot(-48, 140, 24, 20, PATCH) + spot(44, 176, 26, 20, PATCH) + spot(-26, 194, 14, 10, PATCH)

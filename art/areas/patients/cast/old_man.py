@@ -32,5 +32,5 @@ CANE = (solid(limb([(14, 0), (14, 73)], 4.5, 4.5), "#B5764A")
 OLD_MAN = Patient(
     3, "laoren", skin=SKIN, iris="#6F8FA8", brows=BUSHY_BROW, brow_width=10, backdrop="#FFE9A8",
     nose=MOUSTACHE + NOSE, hair=TUFTS + WISPS, markings=LINES, behind=human_ears(SKIN),
-    moustache=True, nose_lift=9, hat_drop=5,
+    moustache=True, nose_lift=8, hat_drop=5,
     outfit=Outfit(CARDIGAN, KNIT, CARDIGAN, "#A98467", "#7C6A8C", CANE))
