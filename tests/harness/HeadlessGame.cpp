@@ -1,5 +1,6 @@
 #include "harness/HeadlessGame.h"
 
+#include "app/GameMain.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/ServerAddress.h"
 #include "engine/http/Http.h"
@@ -27,12 +28,16 @@ EngineSettings settingsFor(const HeadlessOptions& options, const TempFolder& fol
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options) : engine_(settingsFor(options, folder_)), host_(options.silentHost) {
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : engine_(settingsFor(options, folder_)), host_(options.silentHost) {
     for (const auto& [key, value] : options.saved) {
         store().set(key, value);
     }
     store().commit();
     serverAddress() = options.server;
+    if (!options.engineOnly) {
+        GameMain::start();
+    }
     // Last, because the game's start-up seeds the generator with the time.
     std::srand(options.seed);
 }

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 
+#include "app/ScreenManager.h"
 #include "drive/Arguments.h"
 #include "drive/Reply.h"
 #include "drive/Reports.h"
@@ -43,6 +44,14 @@ void host(Call call) {
     call.game.tell(name, call.arguments.rest());
 }
 
+void scene(Call call) {
+    const auto wanted = static_cast<CURRENTSCENE>(call.arguments.integer());
+    if (wanted < CURRENTSCENE::Logo || wanted > CURRENTSCENE::ZhanShi) {
+        throw std::invalid_argument("the scenes are numbered from 1 to 7");
+    }
+    ScreenManager::getInstance().changeScene(wanted);
+}
+
 const Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, wait},
     {"down", "X Y", 2, 2, [](Call call) { call.game.finger().down(call.arguments.point()); }},
@@ -56,6 +65,7 @@ const Command kCommands[] = {
     {"events", "", 0, 0, [](Call call) { reportEvents(call.game, call.reply); }},
     {"host", "Class.method [TEXT]", 1, kAny, host},
     {"get", "KEY", 1, 1, [](Call call) { reportSaved(call.arguments.word(), call.reply); }},
+    {"scene", "N", 1, 1, scene},
     {"shot", "FILE", 1, kAny, [](Call call) { call.game.shot(call.arguments.rest()); }},
     {"stats", "", 0, 0, [](Call call) { reportStats(call.game, call.reply); }},
 };

@@ -1,5 +1,6 @@
 #include "drive/Reports.h"
 
+#include "app/ScreenManager.h"
 #include "drive/Reply.h"
 #include "harness/HeadlessGame.h"
 
@@ -56,7 +57,7 @@ long residentKilobytes() {
 } // namespace
 
 void reportTree(HeadlessGame& game, Reply& reply) {
-    reply.integer("scene", 0);
+    reply.integer("scene", static_cast<int>(ScreenManager::getInstance().getCurrentScene()));
     writeNode(game.scene(), reply.member("root"), reply);
 }
 

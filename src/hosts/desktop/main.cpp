@@ -1,3 +1,4 @@
+#include "app/GameMain.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/window/Window.h"
@@ -47,6 +48,7 @@ int play(EngineSettings settings, bool hasBanner) {
         return fail(error);
     }
     DesktopHost host({.hasBanner = hasBanner, .quit = [&] { window->close(); }});
+    GameMain::start();
     window->run({.onBackground = [&] { engine.setRunning(false); },
                  .onForeground = [&] { engine.setRunning(true); }});
     return EXIT_SUCCESS;
