@@ -43,7 +43,7 @@ def caption(name, size, w, words="", **common):
 
 def figure(name, size, value=0, colour=c.GOLD, **common):
     """An outlined count or price."""
-    return number(value, name, font_size=size, colour=colour, outline=(c.INK, round(size / 11)), **common)
+    return number(value, name, font_size=size, colour=colour, outline=(c.INK, round(size / 16)), **common)
 
 
 def button_picture(path, colour, icon, size=88):

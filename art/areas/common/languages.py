@@ -13,11 +13,11 @@ FILE_WORDS = {CHINESE: "zhongwen", ENGLISH: "yingyu"}
 MESSAGES = {
     "jinbibugou": ("金币不够啦！", "Not enough coins!"),
     "jiesuobingrentiaojiao1": ("一共治好", "Cure"),
-    "jiesuobingrentiaojiao2": ("位病人，这位朋友就会来！", "patients in all and this friend will come!"),
-    "jiesuojibingtiaojiao": ("等这位朋友来了，就能认识这种牙病！", "Meet this friend to find out!"),
-    "xinshou1": ("病人牙疼啦！点一点，帮帮他吧！", "Toothache! Tap here to help."),
-    "xinshou2": ("点一点，看看牙齿哪里生病了！", "Tap to scan the teeth!"),
-    "xinshou3": ("有新朋友啦！点这里看一看！", "A new friend! Tap to see."),
+    "jiesuobingrentiaojiao2": ("位病人，\n这位朋友就会来！", "patients in all and this friend will come!"),
+    "jiesuojibingtiaojiao": ("等这位朋友来了，\n就能认识这种牙病！", "Meet this friend to find out!"),
+    "xinshou1": ("病人牙疼啦！\n点一点，帮帮他！", "Toothache! Tap here to help."),
+    "xinshou2": ("点一点，\n查一查牙齿！", "Tap to scan the teeth!"),
+    "xinshou3": ("有新朋友啦！\n点这里看一看！", "A new friend! Tap to see."),
     "shipin_nengzuowujiabei": ("看视频，让作物快快长大", "Watch a video to speed up your crops"),
     "shipin_nengliang": ("看视频，获得能量", "Watch a video for energy"),
 }
