@@ -6,7 +6,8 @@ from art.kit.shapes import face, star
 from art.kit.svg import box, circle, clip, curve, group, line, path, rect, rounded_outline, shaded
 from art.pipeline import bar, node, sprite
 
-ABOVE_MOUTH = (340, 716)
+ABOVE_MOUTH = (340, 680)  # clear of the eyes, and near enough for a rubbing hint to point at the teeth
+FOREHEAD = (340, 930)
 _LENGTH, _HEIGHT = 318, 34
 _MARKER_START = 5.4
 _GOOD_FROM, _PREMIUM_GOOD_FROM, _HURTS_FROM = 174, 75, 243
@@ -59,7 +60,7 @@ def _meter(name, at, filling, percent, ornament, **common):
         sprite(_CASE, at=_MIDDLE), bar(filling, "bar", at=_MIDDLE, percent=percent), ornament)
 
 
-def gauge(at=ABOVE_MOUTH, **common):
+def gauge(at=FOREHEAD, **common):
     """The node "jindu": a full "bar" that shows the zones, and the marker "tiao" at its start."""
     return _meter("jindu", at, _SCALE, 100, sprite(_MARKER, "tiao", at=(_MARKER_START, _HEIGHT + 8)),
                   **common)
@@ -70,7 +71,7 @@ def progress_bar(name="jindutiao", at=ABOVE_MOUTH, **common):
     return _meter(name, at, _PROGRESS, 0, sprite(_GOAL, at=(_LENGTH + 14, _HEIGHT / 2)), **common)
 
 
-def countdown(at=ABOVE_MOUTH, **common):
+def countdown(at, **common):
     """The node "jindu": a full "bar" that runs down towards a stopwatch."""
     return _meter("jindu", at, _TIME_LEFT, 100, sprite(_CLOCK, at=(-20, _HEIGHT / 2)), **common)
 

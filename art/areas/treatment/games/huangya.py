@@ -6,14 +6,13 @@ from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, tray, variants
 
 _LAMP_PRICE = 200
-_LAMP_BULBS = (340, 668)
-_ABOVE_LAMP = (340, 880)
+_LAMP_BULBS = (340, 654)
 
 
 def resources():
     lamps = (lamp(f"deng{tag}", tool, tools.LAMP_BEAM, _LAMP_BULBS, tag=tag)
              for tag, tool in enumerate(tools.LAMPS_OFF, 1))
-    yield scene("m_csb/zhiliao_huangya.csb", *lamps, progress_bar(), gauge(_ABOVE_LAMP))
+    yield scene("m_csb/zhiliao_huangya.csb", *lamps, progress_bar(), gauge())
 
     dipped = tools.LOADED_BRUSH.placed("shuazi_tu", (57, 28), rotation=-45, z=-1)
     yield tray("m_csb/zhiliao_huangya_tool.csb",

@@ -9,7 +9,7 @@ from art.kit.layouts import centred
 from art.kit.svg import group
 
 _SCALER_PRICE = 300
-_SCALER_TIP = (486, 452)  # on the back tooth that the flakes fly from
+_SCALER_TIP = (496, 428)  # on the back tooth that the flakes fly from
 _SCALER_ROTATION = -17
 _FLAKES = ((-6, -4, 20), (26, 20, 11), (-28, 26, 8), (22, -28, 8))
 

@@ -43,7 +43,7 @@ NEW_TOOTH = Tool("yachi", hand.new_tooth(), (144, 156), (72, 78))
 FILLER = Tool("tianchong", machines.filler(), (76, 196), (38, 191))
 FILLER_HELD = FILLER.variant("s_tcq_1", **held((232, 232), (-116, -116)), turn=-135, zoom=1.4)
 FORCEPS = Tool("qianzi", hand.forceps(), (104, 198), (52, 193))
-FORCEPS_HALF = Tool("qianzi_ban", hand.forceps_half(38), (196, 300), (70, 10), turn=180, zoom=1.55)
+FORCEPS_HALF = Tool("qianzi_ban", hand.forceps_half(38), (196, 306), (70, 10), turn=180, zoom=1.55)
 TWEEZERS = Tool("s_nz_2", hand.tweezers(), (212, 269), (11, 19), turn=-144, zoom=0.96, shrink=0.68)
 TWEEZERS_CLOSED = TWEEZERS.variant("s_nz_1", drawing=hand.tweezers(closed=True))
 DISH = Tool("panzi", hand.dish(), (260, 120), (130, 61))
@@ -84,7 +84,7 @@ IMPLANTS = _pair(("yagen1", "yagen2"), hand.implant, (112, 172), (56, 6), turn=1
 
 # Broken teeth
 GRINDER = Tool("moyaqi", machines.grinder(), (64, 196), (32, 191), rotation=-36.6)
-GRINDER_HELD = GRINDER.variant("s_myq_6", **held((320, 216), (-160, 43.2)), turn=-70, zoom=1.68,
+GRINDER_HELD = GRINDER.variant("s_myq_6", **held((320, 216), (-160, 43.2)), turn=-70, zoom=1.6,
                                folder=_SECOND_FOLDER)
 PEN = Tool("bi", hand.pen(), (64, 192), (32, 187), rotation=-14.8)
 PEN_HELD = PEN.variant("s_lxb_3", **held((216, 216), (-108, 108)), turn=-45, zoom=1.42, folder=_SECOND_FOLDER)

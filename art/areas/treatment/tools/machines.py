@@ -37,7 +37,7 @@ def beam(top_width, width, length, colour):
         return clip(shape, fade(-far, 0, 2 * far, length, tone, tone, (opacity, 0)))
 
     motes = [(width * x, length * y, r) for x, y, r in ((-0.22, 0.45, 11), (0.2, 0.3, 8), (0.12, 0.66, 10))]
-    return cone(1, colour, 0.85) + cone(0.62, c.WHITE, 0.55) + sparkles(motes)
+    return cone(1, colour, 0.6) + cone(0.62, c.WHITE, 0.3) + sparkles(motes)
 
 
 def scaler(premium=False, running=False):
