@@ -69,8 +69,8 @@ def _switch(at):
                    name, at=at, visible=shown) for name, colour, side, icon, shown in states]
 
 
-def _title(words, colour, y):
-    return group(ribbon(410, words, colour, 68), at=(0, y))
+def _title(words, colour, y, width=410):
+    return group(ribbon(width, words, colour, 68), at=(0, y))
 
 
 def _consent_page():
@@ -94,7 +94,7 @@ def _permission_page():
 
 
 def _service_page():
-    board = panel_picture("kefu/board.png", PAGE_WIDTH, 540, c.MINT, _title("客服 Help", c.SKY, -194),
+    board = panel_picture("kefu/board.png", PAGE_WIDTH, 540, c.MINT, _title("客服 Help", c.SKY, -194, 310),
                           _paragraphs(SERVICE, -96), line(TEXT_LEFT, 62, -TEXT_LEFT, 62, c.SAND, 4),
                           _paragraphs(PERMISSION, 116))
     return dialog(board, *_switch((CENTRE_X + 180, PAGE_CENTRE[1] - 148)), at=PAGE_CENTRE,
