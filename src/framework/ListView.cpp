@@ -118,7 +118,7 @@ void ListView::onTouchMoved(const Touch& touch) {
         table_->onTouchCancelled(touch);
         onListDropBegan(touch);
         touchedIcon_.reset();
-    } else {
+    } else if (table_) {
         table_->onTouchMoved(touch);
     }
 }
@@ -130,7 +130,9 @@ void ListView::onTouchEnded(const Touch& touch) {
     }
     touchedIcon_.reset();
     touchPoint_ = touch.location;
-    table_->onTouchEnded(touch);
+    if (table_) {
+        table_->onTouchEnded(touch);
+    }
 }
 
 bool ListView::isPulledOut(const ListIconView& icon, Vec2 point) const {

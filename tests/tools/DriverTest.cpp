@@ -65,6 +65,13 @@ TEST_F(DriverTest, SetValuesLastInTheSave) {
                             R"({"ok":true,"value":null})"));
 }
 
+TEST_F(DriverTest, SceneChangesOnlyToAScreenThatExists) {
+    const auto replies = drive("", "scene 3\nscene 8\nwait 4\ntree\n");
+    ASSERT_EQ(replies.size(), 4U);
+    EXPECT_THAT(replies[1], StartsWith(R"({"ok":false)"));
+    EXPECT_EQ(parse(replies[3])["scene"].GetInt(), 3);
+}
+
 TEST_F(DriverTest, TreeStatsAndShotShowTheSameScene) {
     const auto replies =
         drive("--size 720x1600", "wait 1\ntree\nstats\nshot " + folder.file("a b.png") + "\n");
