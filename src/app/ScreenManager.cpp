@@ -18,6 +18,7 @@
 #include "framework/SUIManager.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
+#include "treatment/ZhiLiaoView.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ Screen screenOf(CURRENTSCENE scene) {
     case CURRENTSCENE::ZhenDuan:
         return {.hasBanner = true};
     case CURRENTSCENE::ZhiLiao:
-        return {.hasBanner = true, .hasCoinPanel = true};
+        return {.hasBanner = true, .hasCoinPanel = true, .build = build<ZhiLiaoView>};
     case CURRENTSCENE::ZhuangShi:
         return {.hasBanner = true, .hasCoinPanel = true};
     case CURRENTSCENE::ZhanShi:

@@ -5,6 +5,8 @@
 #include "drive/Reply.h"
 #include "drive/Reports.h"
 #include "harness/HeadlessGame.h"
+#include "harness/Visit.h"
+#include "harness/play/Autoplayer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,6 +54,27 @@ void scene(Call call) {
     ScreenManager::getInstance().changeScene(wanted);
 }
 
+void treat(Call call) {
+    const int patient = call.arguments.integer();
+    std::vector<int> illnesses;
+    while (!call.arguments.empty()) {
+        illnesses.push_back(call.arguments.integer());
+    }
+    beginTreatment(patient, illnesses);
+}
+
+void autoplay(Call call) {
+    const int visits = call.arguments.integer();
+    const std::string manner = call.arguments.empty() ? "careful" : call.arguments.word();
+    if (visits < 0 || (manner != "careful" && manner != "careless")) {
+        throw std::invalid_argument("autoplay takes VISITS [careful|careless]");
+    }
+    Autoplayer player(call.game, {.isCareless = manner == "careless"});
+    if (!player.playVisits(visits)) {
+        throw std::runtime_error("stuck in " + player.whereabouts());
+    }
+}
+
 const Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, wait},
     {"down", "X Y", 2, 2, [](Call call) { call.game.finger().down(call.arguments.point()); }},
@@ -66,6 +89,8 @@ const Command kCommands[] = {
     {"host", "Class.method [TEXT]", 1, kAny, host},
     {"get", "KEY", 1, 1, [](Call call) { reportSaved(call.arguments.word(), call.reply); }},
     {"scene", "N", 1, 1, scene},
+    {"treat", "PATIENT ILLNESS...", 2, 4, treat},
+    {"autoplay", "VISITS [careful|careless]", 1, 2, autoplay},
     {"shot", "FILE", 1, kAny, [](Call call) { call.game.shot(call.arguments.rest()); }},
     {"stats", "", 0, 0, [](Call call) { reportStats(call.game, call.reply); }},
 };
