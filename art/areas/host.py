@@ -74,7 +74,8 @@ def _page(name, title, colour, emblem, words):
                     _lines(chinese, HEADER_HEIGHT, CHINESE_PITCH, 26, c.INK),
                     line(TEXT_LEFT, rule, -TEXT_LEFT, rule, c.SAND, 4),
                     _lines(english, rule + 32, ENGLISH_PITCH, 23, c.tint(c.INK, 0.15)), at=(0, -height / 2))
-    return Layout(f"host/{name}.csb", dialog(panel_picture(f"host/{name}.png", PAGE_WIDTH, height, colour, content)))
+    board = panel_picture(f"host/{name}.png", PAGE_WIDTH, height, colour, content)
+    return Layout(f"host/{name}.csb", dialog(board))
 
 
 def _video():
@@ -89,7 +90,8 @@ def _video():
     track = centred("host/track.png", 500, 52, box(490, 42, c.PAPER, 21, c.VIOLET))
     fill = centred("host/fill.png", 476, 28, box(476, 28, c.MINT, 14, None))
     row = 290
-    root = screen(night, sprite(frame, at=(CENTRE_X, 675)), light, dancer, sprite(track, at=(CENTRE_X - 36, row)),
+    root = screen(night, sprite(frame, at=(CENTRE_X, 675)), light, dancer,
+                  sprite(track, at=(CENTRE_X - 36, row)),
                   bar(fill, "bar", at=(CENTRE_X - 36, row), percent=0),
                   sprite(centred("host/prize.png", 90, 90, coin(38)), at=(CENTRE_X + 256, row)),
                   sprite(CLOSE, "close", at=(WIDTH - 76, HEIGHT - 110)))

@@ -53,13 +53,19 @@ TEST_F(Bridge, AnyAnswerMakesABannerHeight) {
     }
 }
 
-TEST_F(Bridge, EachReadyInterstitialOfTheSecondProviderIsUsedOnce) {
+TEST_F(Bridge, InterstitialsGoByScreenAndASecondProviderServesOncePerReport) {
     game().tell("ADATInterstialManager.onInterstitialSuccess");
-    events.clear();
-    sdk.showChaYeAds();
-    sdk.showATInterstial();
-    sdk.showATInterstial();
-    EXPECT_THAT(events.hostCalls(), ElementsAre("showATInterstial", "showInterstitial"));
+    using enum CURRENTSCENE;
+    const std::pair<CURRENTSCENE, std::vector<std::string>> cases[] = {
+        {XuanZe, {}}, {ZhenDuan, {"showInterstitial"}}, {ZhiLiao, {"showATInterstial"}},
+        {ZhiLiao, {"showInterstitial"}}, {ZhuangShi, {"showInterstitial"}}, {ZhanShi, {}}};
+    game().wait(1);
+    for (const auto& [scene, calls] : cases) {
+        ScreenManager::getInstance().changeScene(scene);
+        events.clear();
+        game().wait(0.55);
+        EXPECT_EQ(events.hostCalls(), calls) << static_cast<int>(scene);
+    }
 }
 
 TEST_F(Bridge, TheSplashLeadsOnOnlyFromTheLogo) {
