@@ -50,7 +50,8 @@ def _tooth_with(badge):
 
 
 def _stars():
-    return group(group(star(44 - 5 * abs(step)), at=(92 * step, 6 * step * step - 8)) for step in range(-2, 3))
+    return group(group(star(44 - 5 * abs(step)), at=(92 * step, 6 * step * step - 8))
+                 for step in range(-2, 3))
 
 
 def _shelf():
