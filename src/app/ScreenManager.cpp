@@ -12,6 +12,7 @@
 #include "app/XinShouLayer.h"
 #include "app/ZhuXinXiView.h"
 #include "bridge/SDKManager.h"
+#include "clinic/HomeView.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "framework/DropView.h"
@@ -50,7 +51,7 @@ Screen screenOf(CURRENTSCENE scene) {
     case CURRENTSCENE::Logo:
         return {.build = build<LogoView>};
     case CURRENTSCENE::Home:
-        return {};
+        return {.build = build<HomeView>};
     case CURRENTSCENE::XuanZe:
         return {.hasBanner = true, .hasCoinPanel = true};
     case CURRENTSCENE::ZhenDuan:

@@ -28,6 +28,12 @@ void setVisibilityOfAll(const NodeList& nodes, bool visible) {
     }
 }
 
+void showOnlyTag(const Node& group, int tag) {
+    for (Node& node : group.children()) {
+        node.setVisible(node.tag() == tag);
+    }
+}
+
 NodeList visibleOnes(NodeList nodes) {
     std::erase_if(nodes, [](const Node& node) { return !node.isVisible(); });
     return nodes;

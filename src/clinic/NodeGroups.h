@@ -8,6 +8,8 @@ namespace veltrow {
 
 void setOpacityOfAll(const NodeList& nodes, int opacity);
 void setVisibilityOfAll(const NodeList& nodes, bool visible);
+/// Shows the group's children that carry the tag, such as the chosen hat, and hides the others.
+void showOnlyTag(const Node& group, int tag);
 
 NodeList visibleOnes(NodeList nodes);
 NodeList hiddenOnes(NodeList nodes);
