@@ -5,6 +5,7 @@
 #include "app/LogoView.h"
 #include "app/UiLayer.h"
 #include "framework/SUIView.h"
+#include "harness/Visit.h"
 #include "support/BlankScreenTest.h"
 
 namespace veltrow {
@@ -63,6 +64,7 @@ TEST_F(SceneChangeTest, EachScreenGetsItsBarCoinPanelAndAdvertisements) {
         SCOPED_TRACE(static_cast<int>(expected.scene));
         events.clear();
         DataManager::getInstance().setIsKanShiPin(true);
+        seatSomePatient();
         screens().changeScene(expected.scene);
         game().wait(1.6);
         EXPECT_EQ(barButton("set_on").isShown(), expected.bar);

@@ -24,4 +24,13 @@ void beginTreatment(int patient, const std::vector<int>& illnesses) {
     ScreenManager::getInstance().changeScene(CURRENTSCENE::ZhiLiao);
 }
 
+void seatSomePatient() {
+    if (BingRenManager::getInstance().getXuanZeBingRen() == 0) {
+        BingRenManager::getInstance().setXuanZeBingRen(BingRenId::kOfficeWorker);
+    }
+    if (JiBingManager::getInstance().xuanZeJiBing.empty()) {
+        JiBingManager::getInstance().xuanZeJiBing = {JiBingId::kYellowTeeth};
+    }
+}
+
 } // namespace veltrow

@@ -51,6 +51,9 @@ void scene(Call call) {
     if (wanted < CURRENTSCENE::Logo || wanted > CURRENTSCENE::ZhanShi) {
         throw std::invalid_argument("the scenes are numbered from 1 to 7");
     }
+    if (wanted > CURRENTSCENE::XuanZe) {
+        seatSomePatient();
+    }
     ScreenManager::getInstance().changeScene(wanted);
 }
 
