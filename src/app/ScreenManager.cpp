@@ -13,6 +13,8 @@
 #include "app/ZhuXinXiView.h"
 #include "bridge/SDKManager.h"
 #include "clinic/HomeView.h"
+#include "clinic/diagnosis/ZhenDuanView.h"
+#include "clinic/waiting/XuanZeView.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "framework/DropView.h"
@@ -53,9 +55,9 @@ Screen screenOf(CURRENTSCENE scene) {
     case CURRENTSCENE::Home:
         return {.build = build<HomeView>};
     case CURRENTSCENE::XuanZe:
-        return {.hasBanner = true, .hasCoinPanel = true};
+        return {.hasBanner = true, .hasCoinPanel = true, .build = build<XuanZeView>};
     case CURRENTSCENE::ZhenDuan:
-        return {.hasBanner = true};
+        return {.hasBanner = true, .build = build<ZhenDuanView>};
     case CURRENTSCENE::ZhiLiao:
         return {.hasBanner = true, .hasCoinPanel = true, .build = build<ZhiLiaoView>};
     case CURRENTSCENE::ZhuangShi:

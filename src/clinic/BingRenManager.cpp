@@ -36,7 +36,8 @@ constexpr std::array<Profile, BingRenId::kCount> kProfiles{{
 
 /// An unknown id gets the last profile.
 const Profile& profileOf(int id) {
-    return id >= 1 && id <= BingRenId::kCount ? kProfiles[static_cast<std::size_t>(id - 1)] : kProfiles.back();
+    return id >= 1 && id <= BingRenId::kCount ? kProfiles[static_cast<std::size_t>(id - 1)]
+                                              : kProfiles.back();
 }
 
 bool waitsForVisits(const BINGREN_TYPE& patient) {
@@ -70,6 +71,15 @@ void BingRenManager::initBingRen() {
 BINGREN_TYPE BingRenManager::getBingRen(int id) const {
     const auto patient = std::ranges::find(bingRenList, id, &BINGREN_TYPE::id);
     return patient == bingRenList.end() ? BINGREN_TYPE{} : *patient;
+}
+
+int BingRenManager::bringerOf(int illness) {
+    for (int id = 1; id <= BingRenId::kCount; ++id) {
+        if (std::ranges::count(profileOf(id).illnesses, illness) > 0) {
+            return id;
+        }
+    }
+    return BingRenId::kOfficeWorker;
 }
 
 void BingRenManager::changeBingRenOpen(int id) {

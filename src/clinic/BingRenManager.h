@@ -39,6 +39,8 @@ public:
     void initBingRen();
     /// A locked record for an unknown id.
     BINGREN_TYPE getBingRen(int id) const;
+    /// The patient whose arrival unlocks the illness.
+    static int bringerOf(int illness);
     /// Unlocks a patient, with the illnesses and medals that follow, and saves.
     void changeBingRenOpen(int id);
     /// Counts one completed visit, towards the locked patients and the medal for visits.

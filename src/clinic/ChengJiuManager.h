@@ -26,6 +26,8 @@ struct CHENGJIU_TYPE {
     int need = 0;
 
     bool isComplete() const { return num >= need; }
+    /// From 0 to 1.
+    float progress() const { return static_cast<float>(num) / static_cast<float>(need); }
 };
 
 /// The achievements (medals) and the progress towards each.
