@@ -2,7 +2,10 @@
 
 #include "clinic/JiBingManager.h"
 #include "treatment/huangya/ZhiLiaoHuangYaView.h"
+#include "treatment/jishengchong/ZhiLiaoJiShengChongView.h"
+#include "treatment/quchi/ZhiLiaoQuChiView.h"
 #include "treatment/yagou/ZhiLiaoYaGouView.h"
+#include "treatment/zouxing/ZhiLiaoZouXingView.h"
 
 namespace veltrow {
 namespace {
@@ -18,6 +21,12 @@ Owned<Node> createMiniGame(int illnessId) {
         return create<ZhiLiaoHuangYaView>();
     case JiBingId::kPlaque:
         return create<ZhiLiaoYaGouView>();
+    case JiBingId::kCaries:
+        return create<ZhiLiaoQuChiView>();
+    case JiBingId::kMisalignedTeeth:
+        return create<ZhiLiaoZouXingView>();
+    case JiBingId::kParasites:
+        return create<ZhiLiaoJiShengChongView>();
     default:
         return nullptr;
     }

@@ -30,8 +30,8 @@ std::string caseName(const testing::TestParamInfo<std::tuple<int, bool>>& info) 
            (std::get<1>(info.param) ? "Careless" : "Careful");
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryMiniGameTest, testing::Combine(testing::Values(1, 2), testing::Bool()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(All, EveryMiniGameTest,
+                         testing::Combine(testing::Values(1, 2, 4, 8, 12), testing::Bool()), caseName);
 
 } // namespace
 } // namespace veltrow

@@ -3,6 +3,7 @@
 Drawings here have their origin in the middle of the lens and y down; positions are the layout's, y up.
 """
 
+from art.areas.treatment.meters import gauge, progress_bar
 from art.areas.treatment.scene import scene
 from art.areas.treatment.tools import catalogue as tools, hand_tools
 from art.kit import palette as c
@@ -154,3 +155,9 @@ def forceps():
 def dish():
     """The node "panzi", where it stops after sliding in."""
     return sprite(tools.DISH.picture, "panzi", at=(185, 330))
+
+
+def drilling(path_name, drilled, *extras):
+    """The layout of a close-up whose tooth is drilled, and then filled or pulled."""
+    return close_up(path_name, "tooth", behind=[drilled],
+                    front=[filling(), *extras, *drills(), forceps(), gauge(METER), progress_bar(at=BAR)])

@@ -61,6 +61,11 @@ def rinse_page():
             Spare("shuiqiang_tuo", tools.WATER_GUN)]
 
 
+def replacement_page():
+    """The forceps and the new tooth."""
+    return [Slot("qianzi", tools.FORCEPS), Slot("yachi", tools.NEW_TOOTH)]
+
+
 def medicine_page():
     """The medicine stick and its bottle, where the stick later stands."""
     dipped = tools.MEDICINE_HELD.placed("xiaoyanyao_tu", (95, 66), rotation=-90, opacity=0, z=-1)

@@ -60,4 +60,12 @@ void hideBehindCloseUp(Node& marker) {
     marker.run(sequence(delay(kZoomSeconds), hide()));
 }
 
+void searchOnOrEnd(ZhiLiaoCaoZuoView& view, const Node& markers, GAME_STEP search, GAME_STEP end) {
+    const bool isAnyLeft = !visibleOnes(markers.children()).empty();
+    if (isAnyLeft) {
+        view.tray().comeIn();
+    }
+    view.changeStepAfter(kTrayInSeconds, isAnyLeft ? search : end);
+}
+
 } // namespace veltrow

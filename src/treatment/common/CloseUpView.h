@@ -42,4 +42,8 @@ Placing magnifier(Search search);
 /// Hides a marker once the close-up that treats it has covered it.
 void hideBehindCloseUp(Node& marker);
 
+/// The step after a close-up: brings the magnifier back while the group has a visible marker, or ends the
+/// game.
+void searchOnOrEnd(ZhiLiaoCaoZuoView& view, const Node& markers, GAME_STEP search, GAME_STEP end);
+
 } // namespace veltrow

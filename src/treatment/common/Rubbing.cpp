@@ -87,4 +87,12 @@ Rubbing swab(Node& patch, GAME_STEP next) {
     return Rubbing({.grip = kSwabGrip, .tip = kSwabHeads, .patches = patch, .next = next});
 }
 
+Rubbing::Plan fillerOn(Node& filling, GAME_STEP next) {
+    return {.grip = kFillerGrip,
+            .tip = kFillerNozzle,
+            .patches = filling,
+            .perMove = Rubbing::kFill,
+            .next = next};
+}
+
 } // namespace veltrow

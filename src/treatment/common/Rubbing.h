@@ -54,4 +54,7 @@ private:
 /// The cotton swab on one patch of blood or dirt.
 Rubbing swab(Node& patch, GAME_STEP next);
 
+/// The filler on a drilled hole.
+Rubbing::Plan fillerOn(Node& filling, GAME_STEP next);
+
 } // namespace veltrow
