@@ -1,8 +1,8 @@
 """What the desktop's stand-in host shows: its pages for parents, its video and its banner."""
 
 from art.kit import icons, palette as c
-from art.kit.layouts import (CENTRE, CENTRE_X, CLOSE, HEIGHT, WIDTH, centred, dialog, panel_picture, screen,
-                             swatch)
+from art.kit.layouts import (CENTRE, CENTRE_X, CLOSE, HEIGHT, WIDTH, caption, centred, dialog,
+                             panel_picture, screen, swatch)
 from art.kit.shapes import coin, ground_shadow, heart, rays, sparkles, star, tooth
 from art.kit.svg import box, circle, group, line, text
 from art.kit.widgets import button, ribbon
@@ -14,6 +14,7 @@ HEADER_HEIGHT = 310  # the title and the emblem
 CHINESE_PITCH = 38
 ENGLISH_PITCH = 31
 BANNER_HEIGHT = 90
+NOTICE_ROW = 360  # between the face in the photo and the button under it
 BEYOND_ANY_SCREEN = 600  # the scale at which a swatch covers every window
 
 POLICY = (
@@ -110,7 +111,17 @@ def _banner():
     return Layout("host/banner.csb", screen(sprite(strip, at=(CENTRE_X, BANNER_HEIGHT / 2))))
 
 
+def _notice(name, colour, icon, words):
+    """A card that says what became of a photo; the host fills in "path"."""
+    card = panel_picture(f"host/{name}.png", PAGE_WIDTH, 200, colour,
+                         group(button(colour, icon, 76), at=(-232, 0)), text(words, 44, -48, 28, c.INK, None))
+    return Layout(f"host/{name}.csb", screen(
+        sprite(card, at=(CENTRE_X, NOTICE_ROW)), caption("path", 21, 440, at=(CENTRE_X + 44, NOTICE_ROW - 26))))
+
+
 def resources():
+    yield _notice("photo_saved", c.MINT, icons.tick(), "照片已保存  Photo saved")
+    yield _notice("photo_failed", c.ROSE, icons.cross(), "无法保存  Cannot save the photo")
     yield _page("policy", "隐私政策 Privacy", c.SKY, _tooth_with(group(icons.lock(), scale=1.3)), POLICY)
     yield _page("children", "儿童隐私 Children", c.SKY, _tooth_with(heart()), CHILDREN)
     yield _page("health", "健康提示 Health", c.MINT, _tooth_with(button(c.MINT, icons.plus(), 76)), HEALTH)

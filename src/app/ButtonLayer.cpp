@@ -1,8 +1,14 @@
 #include "app/ButtonLayer.h"
 
+#include "app/MainLayer.h"
+#include "app/SceneZ.h"
 #include "app/ScreenManager.h"
 #include "bridge/SDKManager.h"
+#include "decoration/PrintScreenView.h"
+#include "decoration/ZhanShiView.h"
+#include "decoration/ZhuangShiView.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Stage.h"
 #include "engine/widget/Menu.h"
 #include "services/EffectManager.h"
 #include "services/SoundManager.h"
@@ -64,6 +70,14 @@ Owned<Action> rollBackTo(Vec2 place) {
 void pulse(Node& button) {
     button.run(forever(scaleTo(kPulseSeconds, button.scale() * kPulseSmall),
                        scaleTo(kPulseSeconds, button.scale() * kPulseLarge)));
+}
+
+/// For the screens that decide for themselves what comes next. Behind a curtain there is none yet.
+template <class Screen>
+void passNextTo() {
+    if (auto* screen = dynamic_cast<Screen*>(MainLayer::getInstance().getUINode())) {
+        screen->addNext();
+    }
 }
 
 } // namespace
@@ -196,8 +210,10 @@ void ButtonLayer::onNext(Node*) {
         screens.changeScene(CURRENTSCENE::ZhuangShi);
         break;
     case CURRENTSCENE::ZhuangShi:
+        passNextTo<ZhuangShiView>();
+        break;
     case CURRENTSCENE::ZhanShi:
-        // These screens decide for themselves what comes next.
+        passNextTo<ZhanShiView>();
         break;
     default:
         screens.changeScene(CURRENTSCENE::XuanZe);
@@ -212,6 +228,7 @@ void ButtonLayer::onSave(Node*) {
     playClick();
     squash(*save_);
     SDKManager::getInstance().hideBanner();
+    stage().scene().addChild(create<PrintScreenView>(), SceneZ::kScreenshotPanel);
 }
 
 void ButtonLayer::onCommon(Node*) {

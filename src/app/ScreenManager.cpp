@@ -15,6 +15,8 @@
 #include "clinic/HomeView.h"
 #include "clinic/diagnosis/ZhenDuanView.h"
 #include "clinic/waiting/XuanZeView.h"
+#include "decoration/ZhanShiView.h"
+#include "decoration/ZhuangShiView.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "framework/DropView.h"
@@ -61,9 +63,9 @@ Screen screenOf(CURRENTSCENE scene) {
     case CURRENTSCENE::ZhiLiao:
         return {.hasBanner = true, .hasCoinPanel = true, .build = build<ZhiLiaoView>};
     case CURRENTSCENE::ZhuangShi:
-        return {.hasBanner = true, .hasCoinPanel = true};
+        return {.hasBanner = true, .hasCoinPanel = true, .build = build<ZhuangShiView>};
     case CURRENTSCENE::ZhanShi:
-        return {.hasBanner = true, .hasCoinPanel = true};
+        return {.hasBanner = true, .hasCoinPanel = true, .build = build<ZhanShiView>};
     default:
         return {};
     }

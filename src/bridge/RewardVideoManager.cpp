@@ -5,6 +5,7 @@
 #include "bridge/RewardVideoLoadingView.h"
 #include "bridge/RewardVideoLockView.h"
 #include "bridge/SDKManager.h"
+#include "engine/scene/Stage.h"
 #include "framework/ListIconView.h"
 #include "services/ParManager.h"
 
@@ -50,8 +51,12 @@ void RewardVideoManager::onRewardVideoClose(bool completed) {
         return;
     }
     // Forgotten now, not after the delay: a repeated report must not pay twice, nor a new request be lost.
-    Node& requester = *std::exchange(openLock_, nullptr);
-    requester.after(kRewardDelay, [this, &requester] { reward(requester); });
+    // The delay runs on the scene, because a tap on the requester may stop the requester's own actions.
+    stage().scene().after(kRewardDelay, [this, requester = std::exchange(openLock_, nullptr)] {
+        if (requester && requester->isInScene()) {
+            reward(*requester);
+        }
+    });
 }
 
 void RewardVideoManager::reward(Node& requester) {
@@ -101,8 +106,8 @@ void RewardVideoManager::setCurrentOpen(const std::string& name, int id) {
 }
 
 bool RewardVideoManager::isLocked(const std::string& name, int id) const {
-    const auto lock =
-        std::ranges::find_if(locks, [&](const LOCK_TYPE& entry) { return entry.name == name && entry.id == id; });
+    const auto lock = std::ranges::find_if(
+        locks, [&](const LOCK_TYPE& entry) { return entry.name == name && entry.id == id; });
     return lock != locks.end() && !lock->open;
 }
 

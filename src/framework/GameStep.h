@@ -222,6 +222,14 @@ enum class GAME_STEP : int {
     JiShengChongClose = 193,
     JiShengChongBack = 194,
     JiShengChongEnd = 195,
+
+    // Decoration
+    ZhuangShiWalkIn = 196,
+    ZhuangShiTapSmile = 197,
+    ZhuangShiZoomIn = 198,
+    ZhuangShiTeeth = 199,
+    ZhuangShiZoomOut = 200,
+    ZhuangShiOutfit = 201,
 };
 
 } // namespace veltrow

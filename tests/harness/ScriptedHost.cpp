@@ -22,6 +22,9 @@ std::optional<std::string> ScriptedHost::call(const HostCall& request) {
     if (const auto answer = answers.find(request.method); answer != answers.end()) {
         return answer->second;
     }
+    if (!silent_ && request.method == "getSDPictures") {
+        return photos.emplace_back(album_.file("photo" + std::to_string(photos.size() + 1) + ".png"));
+    }
     if (!silent_ && request.method == "showSplash") {
         deliverHostCallbackAfter(kSplashSeconds, HostCallback::kSplashClosed);
         return "";

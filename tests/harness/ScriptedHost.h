@@ -1,8 +1,10 @@
 #pragma once
 
 #include "bridge/Host.h"
+#include "harness/TempFolder.h"
 
 #include <map>
+#include <vector>
 
 namespace veltrow {
 
@@ -25,8 +27,11 @@ public:
     std::map<std::string, std::string, std::less<>> answers;
     /// The argument of the last call that had one.
     std::string lastText;
+    /// The paths handed out for photos, all in a folder that goes with the host.
+    std::vector<std::string> photos;
 
 private:
+    TempFolder album_;
     bool silent_;
 };
 

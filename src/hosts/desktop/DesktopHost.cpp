@@ -46,6 +46,9 @@ std::optional<std::string> DesktopHost::call(const HostCall& request) {
     if (method == "getLanguage") {
         return deviceLanguage();
     }
+    if (method == "getSDPictures") {
+        return album_.newPath();
+    }
     if (const auto page = kPages.find(method); page != kPages.end()) {
         stage().scene().add<HostPage>(page->second);
     } else if (method == "onAllInit") {
@@ -56,6 +59,8 @@ std::optional<std::string> DesktopHost::call(const HostCall& request) {
         stage().scene().add<HostVideo>();
     } else if (method == "showBanner" || method == "hideBanner") {
         setBannerShown(method == "showBanner");
+    } else if (method == "savePrintScreen" || method == "sendEmailPrintScreen") {
+        album_.announce();
     } else if (method == "onExit" && settings_.quit) {
         settings_.quit();
     } else {

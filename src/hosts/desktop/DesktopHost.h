@@ -2,13 +2,14 @@
 
 #include "bridge/Host.h"
 #include "engine/scene/Handle.h"
+#include "hosts/desktop/PhotoAlbum.h"
 
 #include <functional>
 
 namespace veltrow {
 
-/// Stands in for a phone's host application. It draws its pages, video and banner over the game, opens no link
-/// and runs no command.
+/// Stands in for a phone's host application. It draws its pages, video and banner over the game, opens no
+/// link and runs no command.
 class DesktopHost : public Host {
 public:
     struct Settings {
@@ -31,6 +32,7 @@ private:
 
     Settings settings_;
     Handle<> banner_;
+    PhotoAlbum album_;
 };
 
 } // namespace veltrow

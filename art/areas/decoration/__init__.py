@@ -1,0 +1,1 @@
+"""The decoration and show screens: their rooms, trays and lists, and the photo panel."""

@@ -1,0 +1,72 @@
+#include "decoration/PrintScreenManager.h"
+
+#include "app/MainLayer.h"
+#include "bridge/Host.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Texture.h"
+#include "framework/Design.h"
+
+#include <cmath>
+
+namespace veltrow {
+namespace {
+
+constexpr float kHandOverDelay = 0.3f;
+
+} // namespace
+
+PrintScreenManager& PrintScreenManager::getInstance() {
+    static PrintScreenManager instance;
+    return instance;
+}
+
+std::shared_ptr<Texture> PrintScreenManager::printScreen() {
+    saved_ = false;
+    const Size pixels{std::trunc(windowSize().width), std::trunc(windowSize().height)};
+    // Never reused: a panel that is still sliding out goes on showing its own.
+    renderTexture_ = std::make_shared<Texture>(engine().capture(MainLayer::getInstance(), pixels));
+    return renderTexture_;
+}
+
+void PrintScreenManager::beginSavePrintScreen() {
+    saved_ = saved_ || write();
+    if (saved_) {
+        // On the scene, to outlive the panel.
+        stage().scene().after(kHandOverDelay, [this] { savePrintScreening(); });
+    }
+}
+
+bool PrintScreenManager::write() const {
+    const std::optional<std::string> path = callHost({"getSDPictures", HostCall::kReturnsText});
+    if (!path) {
+        // A host that hands out no paths at all is told all the same.
+        return true;
+    }
+    if (path->empty() || !renderTexture_) {
+        return false;
+    }
+    const bool isWritten = renderTexture_->image().save(*path);
+    if (!isWritten) {
+        logProblem("cannot write the photo " + *path);
+    }
+    return isWritten;
+}
+
+void PrintScreenManager::savePrintScreening() const {
+    if (mode_ != Mode::None) {
+        callHost({mode_ == Mode::Keep ? "savePrintScreen" : "sendEmailPrintScreen"});
+    }
+}
+
+void PrintScreenManager::savePrintScreen() {
+    setMode(Mode::Keep);
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::sendEmailPrintScreen() {
+    setMode(Mode::Email);
+    beginSavePrintScreen();
+}
+
+} // namespace veltrow
