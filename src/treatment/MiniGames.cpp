@@ -1,9 +1,12 @@
 #include "treatment/MiniGames.h"
 
 #include "clinic/JiBingManager.h"
+#include "treatment/duanlie/ZhiLiaoDuanLieView.h"
 #include "treatment/huangya/ZhiLiaoHuangYaView.h"
 #include "treatment/jishengchong/ZhiLiaoJiShengChongView.h"
 #include "treatment/quchi/ZhiLiaoQuChiView.h"
+#include "treatment/queya/ZhiLiaoQueYaView.h"
+#include "treatment/yafeng/ZhiLiaoYaFengView.h"
 #include "treatment/yagou/ZhiLiaoYaGouView.h"
 #include "treatment/zouxing/ZhiLiaoZouXingView.h"
 
@@ -27,6 +30,12 @@ Owned<Node> createMiniGame(int illnessId) {
         return create<ZhiLiaoZouXingView>();
     case JiBingId::kParasites:
         return create<ZhiLiaoJiShengChongView>();
+    case JiBingId::kStuckFood:
+        return create<ZhiLiaoYaFengView>();
+    case JiBingId::kBrokenTooth:
+        return create<ZhiLiaoDuanLieView>();
+    case JiBingId::kMissingTooth:
+        return create<ZhiLiaoQueYaView>();
     default:
         return nullptr;
     }

@@ -111,6 +111,12 @@ def tooth(name="yachi", *children, file="ya", drawing=None, **common):
     return thing(name, file, _TOOTH_SIZE, drawing or big_tooth(), TOOTH_CENTRE, children=children, **common)
 
 
+def ghost_tooth():
+    """The dotted outline of a middle tooth that is missing, for behind."""
+    ghost = path(_TOOTH, c.WHITE, c.PINK, 6, fill_opacity=0.1, stroke_dasharray="12 18")
+    return tooth("", file="ya_xuxian", drawing=ghost)
+
+
 def on_tooth(position):
     """A position of the layout as one inside the middle tooth."""
     return tuple(along - middle + side / 2
