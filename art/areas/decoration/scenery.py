@@ -15,6 +15,7 @@ from art.kit.svg import (around, circle, clip, curve, ellipse, fade, glow, group
 from art.pipeline import Layout, Picture, sprite
 
 RAINBOW = tuple(c.tint(colour, 0.2) for colour in (c.RED, c.ORANGE, c.LEMON, c.LIME, c.SKY, c.VIOLET))
+CASTLE_WALL = "#D9B8EE"
 
 
 def _soft(outline, colour, *details):
@@ -174,18 +175,18 @@ def castle():
     dice = random.Random(7)
     stars = [(dice.randrange(WIDTH), dice.randrange(640), dice.randrange(4, 11)) for _ in range(46)]
     moon = glow(0, 0, 100, c.LEMON, 0.35) + path("M14-54A56 56 0 1 0 52 22A46 46 0 0 1 14-54Z", c.LEMON, None)
-    fireworks = ((140, 230, 84, c.ROSE), (350, 176, 58, c.MINT), (46, 96, 50, c.GOLD), (630, 84, 48, c.SKY),
-                 (456, 318, 46, c.GOLD))
-    wall = block(-340, -250, 340, 260, "#EFD0F0") + group(block(x, -274, 28, 30, "#EFD0F0", 4)
-                                                         for x in range(-340, 0, 46))
-    wing = group(group(_tower(70, 580, c.SKY), at=(-226, 0)), wall, group(_tower(84, 440, c.ROSE), at=(-292, 0)),
-                 at=(0, 1080))
+    fireworks = ((170, 210, 78, c.ROSE), (420, 150, 52, c.MINT), (46, 96, 50, c.GOLD), (630, 84, 48, c.SKY),
+                 (630, 340, 40, c.GOLD))
+    merlons = group(block(x, -274, 28, 30, CASTLE_WALL, 4) for x in range(-340, 0, 46))
+    wing = group(group(_tower(74, 640, c.SKY), at=(-188, 0)), block(-340, -250, 340, 260, CASTLE_WALL),
+                 merlons, group(_tower(80, 540, c.ROSE), at=(-286, 0)), at=(0, 1080))
+    keep = group(block(-190, -560, 380, 400, CASTLE_WALL), _tower(110, 690, c.ROSE), at=(WIDTH / 2, 1080))
     clouds = group(group(cloud(colour), at=(x, y), scale=size) for x, y, size, colour in (
         (-130, 1090, 2.2, c.PINK), (-310, 1060, 1.9, c.tint(c.PINK)), (-250, 1190, 3, c.WHITE),
         (-40, 1200, 2.4, c.WHITE)))
-    return (_sky("#3C3A94", "#F7A6D2") + sparkles(stars, c.tint(c.LEMON)) + group(moon, at=(556, 222))
+    return (_sky("#3C3A94", "#C77FD8") + sparkles(stars, c.tint(c.LEMON)) + group(moon, at=(556, 222))
             + group(group(_firework(radius, c.tint(colour, 0.2)), at=(x, y)) for x, y, radius, colour in fireworks)
-            + _both_sides(wing, clouds))
+            + keep + _both_sides(wing, clouds))
 
 
 BACKGROUNDS = (meadow, sea, castle)
