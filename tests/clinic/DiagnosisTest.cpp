@@ -1,0 +1,145 @@
+#include "app/MainLayer.h"
+#include "bridge/HostCallbacks.h"
+#include "clinic/BingRenManager.h"
+#include "clinic/JiBingManager.h"
+#include "clinic/NodeGroups.h"
+#include "clinic/Pictures.h"
+#include "clinic/albums/JiBingView.h"
+#include "clinic/diagnosis/ZhenDuanSaoMiaoView.h"
+#include "clinic/diagnosis/ZhenDuanView.h"
+#include "engine/audio/Audio.h"
+#include "support/ClinicTest.h"
+
+namespace veltrow {
+namespace {
+
+class DiagnosisTest : public ClinicTest {
+protected:
+    Node& scanner() { return game().node<ZhenDuanSaoMiaoView>().ui(); }
+    Node& card() { return scanner().child("yidong"); }
+    Node& litMarker() { return scanner().child("weizhi").childByTag(card().tag()); }
+
+    void tapMouth() { tap(game().node("xiaozui").childAt(0)); }
+    void startScan(const std::vector<int>& illnesses) {
+        seat(BingRenId::kOfficeWorker, illnesses);
+        tapMouth();
+        game().wait(1);
+        finger().tap(game().node("saomiao"));
+        tap("saomiao");
+    }
+    void awaitReady(const Node& node) {
+        ASSERT_TRUE(
+            game().waitUntil([&] { return node.isVisible() && node.opacity() == Node::kOpaque; }, 10));
+    }
+};
+
+TEST_F(DiagnosisTest, EveryPatientShowsExactlyTheIllnessOfTheVisit) {
+    constexpr std::array kGroups{"huangya", "yagou",        "yafeng",    "quchi",
+                                 "duanlie", "queya",        "yazhouyan", "zouxing",
+                                 "kouchou", "nongbaoxijun", "yajieshi",  "jishengchong"};
+    for (int patient = 1; patient <= BingRenId::kCount; ++patient) {
+        for (int illness = 1; illness <= JiBingId::kCount; ++illness) {
+            seat(patient, {illness});
+            finger().tap(game().node("xiaozui").childAt(0));
+            const Node& mouth = *game().node<ZhenDuanView>().yaChiNode;
+            int id = 0;
+            for (const char* group : kGroups) {
+                EXPECT_EQ(mouth.child(group).isShown(), ++id == illness) << patient << ' ' << group;
+            }
+        }
+    }
+}
+
+TEST_F(DiagnosisTest, TheMouthOpensOnceAndShutsTheAlbum) {
+    seat(BingRenId::kCat, {1});
+    JiBingManager::getInstance().jiBingTuJianNew = {5};
+    game().wait(1.6);
+    EXPECT_TRUE(game().shows("tishiquan_head"));
+    tap("jibing");
+    tap("close");
+    EXPECT_TRUE(JiBingManager::getInstance().jiBingTuJianNew.empty());
+
+    finger().tap(game().node("xiaozui").childAt(0));
+    finger().tap(game().node("jibing"));
+    tapMouth();
+    game().wait(1);
+    EXPECT_FALSE(isUp<JiBingView>());
+    EXPECT_FALSE(game().shows("tishiquan_head"));
+    EXPECT_EQ(findAll<ZhenDuanSaoMiaoView>(game().scene()).size(), 1U);
+}
+
+TEST_F(DiagnosisTest, PermissionsAreAskedForOnceAndOnlyIfWanted) {
+    game();
+    for (const auto& [isWanted, prompts] : {std::pair{false, 0}, {true, 1}, {true, 0}}) {
+        store().setBool("isAuthority", isWanted);
+        seat(BingRenId::kOfficeWorker, {1});
+        events.clear();
+        game().wait(1);
+        EXPECT_EQ(events.count("host", "showAuthority"), prompts);
+    }
+}
+
+TEST_F(DiagnosisTest, TheScanRevealsTheIllnessesInOrderAndEndsAboveTheBanner) {
+    options.saved["jibing7_new"] = true;
+    game().host().answers["getBannerHeight"] = "90";
+    game().tell(HostCallback::kBannerLoaded);
+    const std::vector illnesses{4, 7, 1};
+    startScan(illnesses);
+    std::set<int> markers;
+    for (int place = 1; const int illness : illnesses) {
+        awaitReady(card());
+        EXPECT_EQ(withOpacity(visibleOnes(scanner().child("weizhi").children()), 0).size(),
+                  3U - markers.size() - 1);
+        markers.insert(card().tag());
+        finger().drag(card(), litMarker());
+        game().wait(1.6);
+        const Node& slot = scanner().child("icon").childByTag(place++);
+        EXPECT_EQ(factsOf(slot.child("icon")).picture, illnessPicture(illness));
+        EXPECT_TRUE(slot.child("icon").isShown());
+        EXPECT_EQ(slot.child("new").isShown(), illness != 7);
+        EXPECT_TRUE(store().getBool("jibing" + std::to_string(illness) + "_new"));
+    }
+    EXPECT_EQ(markers.size(), 3U);
+    EXPECT_TRUE(audio().loops().empty());
+
+    awaitReady(scanner().child("zhiliao"));
+    const float bannerTop = MainLayer::getInstance().y();
+    EXPECT_LE(scanner().child("kuang").childAt(0).worldBox().max.y, bannerTop);
+    EXPECT_GE(scanner().child("icon").childAt(0).worldBox().min.y, bannerTop);
+    tap(scanner().child("zhiliao"));
+    EXPECT_TRUE(isAt(CURRENTSCENE::ZhiLiao));
+}
+
+TEST_F(DiagnosisTest, AMissBringsTheHintBackUnlessANewDragHasBegun) {
+    startScan({2});
+    const Vec2 nowhere{20, 200};
+    EXPECT_TRUE(game().shows("move_head"));
+    finger().drag(card(), nowhere);
+    game().wait(0.9);
+    EXPECT_FALSE(game().shows("move_head"));
+    game().wait(0.2);
+    EXPECT_TRUE(game().shows("move_head"));
+
+    finger().drag(card(), nowhere);
+    game().wait(0.5);
+    finger().down(card());
+    game().wait(1);
+    EXPECT_FALSE(game().shows("move_head"));
+    EXPECT_FALSE(store().getBool("jibing2_new"));
+}
+
+TEST_F(DiagnosisTest, AFingerThatStaysDownFindsOneIllnessAndDoesNotSpoilTheNextCard) {
+    startScan({1, 2});
+    finger().down(card());
+    finger().slide(litMarker());
+    game().wait(3);
+    finger().slide(litMarker());
+    finger().up();
+    game().wait(0.5);
+    EXPECT_FALSE(store().getBool("jibing2_new"));
+    finger().drag(card(), litMarker());
+    EXPECT_TRUE(store().getBool("jibing2_new"));
+}
+
+} // namespace
+} // namespace veltrow
