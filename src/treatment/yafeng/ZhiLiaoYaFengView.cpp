@@ -1,7 +1,7 @@
 #include "treatment/yafeng/ZhiLiaoYaFengView.h"
 
 #include "clinic/JiBingManager.h"
-#include "clinic/NodeGroups.h"
+#include "treatment/common/CloseUpView.h"
 #include "treatment/common/Pace.h"
 #include "treatment/yafeng/ZhiLiaoYaFengToolView.h"
 
@@ -15,12 +15,7 @@ void ZhiLiaoYaFengView::onRun() {
 void ZhiLiaoYaFengView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaFengBack:
-        if (visibleOnes(mouth().child("yafeng").children()).empty()) {
-            changeStepAfter(kPauseSeconds, GAME_STEP::YaFengEnd);
-        } else {
-            tray().comeIn();
-            changeStepAfter(kTrayInSeconds, GAME_STEP::YaFengSearch);
-        }
+        searchOnOrEnd(*this, mouth().child("yafeng"), GAME_STEP::YaFengSearch, GAME_STEP::YaFengEnd);
         break;
     case GAME_STEP::YaFengEnd:
         endGame(JiBingId::kStuckFood, kApplauseSeconds);

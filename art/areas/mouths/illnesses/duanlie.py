@@ -5,7 +5,7 @@ from art.areas.mouths.pieces import cut_out, layer, over_tooth, put, shared
 from art.kit import palette as c
 from art.kit.layouts import centred
 from art.kit.shapes import sparkles
-from art.kit.svg import circle, clip, curve, path, rect, tube
+from art.kit.svg import circle, clip, curve, group, path, rect, tube
 
 _BREAK = 0.45  # the share of the tooth that is left
 _DOTS = ((-0.68, 0.3), (-0.62, 0.95), (0, 1.25), (0.62, 0.95), (0.68, 0.3))  # round the lost part
@@ -16,7 +16,8 @@ def _dot(colour):
     return circle(0, 0, 6.5, colour, width=2) + circle(-2, -2, 1.6, c.WHITE, None)
 
 
-WAITING_DOT = shared("duanlie_dian", (38, 38), circle(0, 0, 10, c.WHITE, None), _dot(c.SKY))
+WAITING_DOT = shared("duanlie_dian", (38, 38), circle(0, 0, 16, c.LEMON, width=2.5),
+                     group(_dot(c.RED), scale=1.3))
 JOINED_DOT = centred("m_zhenliao/duanlie/ren/m_shang_6.png", 22, 22, _dot(c.RED))
 
 

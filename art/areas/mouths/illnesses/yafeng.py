@@ -1,4 +1,4 @@
-"""Food between the teeth. The close-ups show the same scraps in the same order."""
+"""Food between the teeth. The close-ups show the same scraps."""
 
 from art.areas.mouths import plan
 from art.areas.mouths.pieces import layer, put, shared

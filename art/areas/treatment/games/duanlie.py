@@ -5,11 +5,13 @@ from art.areas.treatment.scene import lamp, scene
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, tray
 
-_LAMP_LENS = (340, 716)
+_LAMP_LENS = (452, 300)
+_LAMP_TURN = 148  # it shines up from the chin, away from the eyes
 
 
 def resources():
     yield scene("m_csb/zhiliao_duanlie.csb",
-                lamp("deng", tools.CURING_LAMP_PLACED, tools.CURING_BEAM, _LAMP_LENS), progress_bar())
+                lamp("deng", tools.CURING_LAMP_PLACED, tools.CURING_BEAM, _LAMP_LENS, rotation=_LAMP_TURN),
+                progress_bar())
     yield tray("m_csb/zhiliao_duanlie_tool.csb", [Slot("damoqi", tools.GRINDER), Slot("bi", tools.PEN)],
                [Slot("tianchong", tools.FILLER), Slot("deng", tools.CURING_LAMP)])

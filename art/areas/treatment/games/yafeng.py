@@ -11,12 +11,17 @@ _FLOSS_START = (340, 613)
 _FOOD = (340, 548)
 
 
+def _scraps(tag, front, back):
+    """A "caizha". It holds both foods, since the close-ups come in one order whichever spot is found first."""
+    drawing = group(back(), at=(20, -6), rotate=24) + group(front(), at=(-14, 4), rotate=-16, scale=1.1)
+    return lens.thing("caizha", f"caizha_{tag}", (168, 144), drawing, _FOOD, tag=tag)
+
+
 def resources():
     yield tray("m_csb/zhiliao_yafeng_tool.csb", [Slot("fangdajing", tools.MAGNIFIER)])
     yield pulling.tool_tray("m_csb/zhiliao_yafeng_da_tool.csb", "yaxian", tools.FLOSSES, _FLOSS_PRICE)
 
-    scraps = (lens.thing("caizha", f"caizha_{tag}", (132, 132), group(draw(), scale=1.15), _FOOD, tag=tag)
-              for tag, draw in enumerate(SCRAPS, 1))
+    scraps = (_scraps(1, *SCRAPS), _scraps(2, *reversed(SCRAPS)))
     flosses = (floss.anchored(f"yaxian{tag}", _FLOSS_START, tag=tag, opacity=1)
                for tag, floss in enumerate(tools.FLOSSES_PLACED, 1))
     yield lens.close_up("m_csb/zhiliao_yafeng_da.csb", "gap",

@@ -90,7 +90,7 @@ PEN = Tool("bi", hand.pen(), (64, 192), (32, 187), rotation=-14.8)
 PEN_HELD = PEN.variant("s_lxb_3", **held((216, 216), (-108, 108)), turn=-45, zoom=1.42, folder=_SECOND_FOLDER)
 CURING_LAMP = Tool("deng", machines.curing_lamp(), (92, 196), (46, 191))
 CURING_LAMP_PLACED = CURING_LAMP.variant("deng_da", size=(128, 272), tip=(64, 7), turn=180, zoom=1.38)
-CURING_BEAM = _beam("deng_guang", 46, 380, 340, c.SKY)
+CURING_BEAM = _beam("deng_guang", 80, 560, 440, c.SKY)
 
 # Crooked teeth
 PASTE_STICK = Tool("paoguanggao", hand.paste_stick(), **held((76, 192), (0, -76.8)), turn=180, zoom=0.86)

@@ -72,11 +72,10 @@ def filler():
 
 
 def curing_lamp():
-    """A wand with a blue light behind an orange shield, 186 long."""
-    return (block(10, 70, 20, c.STEEL, gloss(-4, 24, 40)) + solid("M-19 14C-19-5 19-5 19 14Z", c.AQUA)
-            + block(12, 22, 44, c.WHITE, radius=5) + grip(64, 186, 42, c.BLUE)
-            + ellipse(0, 58, 40, 14, c.ORANGE, width=FINE)
-            + curve("M-27 56Q-16 50-4 50", c.WHITE, 4, opacity=0.7))
+    """A torch with a wide blue glass, 186 long. The origin is the middle of the glass."""
+    return (grip(64, 186, 42, c.VIOLET) + solid("M-35 20C-35-6 35-6 35 20Z", c.SKY, gloss(-16, 8, 14))
+            + solid("M-37 26H37C37 54 26 62 21 72H-21C-26 62-37 54-37 26Z", c.WHITE)
+            + block(16, 32, 82, c.VIOLET, radius=8) + sparkles([(0, 50, 13)], c.SKY))
 
 
 def germ_lamp():
