@@ -7,6 +7,8 @@
 #include "treatment/quchi/ZhiLiaoQuChiView.h"
 #include "treatment/queya/ZhiLiaoQueYaView.h"
 #include "treatment/yafeng/ZhiLiaoYaFengView.h"
+#include "treatment/yazhouyan/ZhiLiaoYaZhouYanView.h"
+#include "treatment/nongbaoxijun/ZhiLiaoNongBaoXiJunView.h"
 #include "treatment/yagou/ZhiLiaoYaGouView.h"
 #include "treatment/zouxing/ZhiLiaoZouXingView.h"
 
@@ -36,6 +38,10 @@ Owned<Node> createMiniGame(int illnessId) {
         return create<ZhiLiaoDuanLieView>();
     case JiBingId::kMissingTooth:
         return create<ZhiLiaoQueYaView>();
+    case JiBingId::kPeriodontitis:
+        return create<ZhiLiaoYaZhouYanView>();
+    case JiBingId::kAbscess:
+        return create<ZhiLiaoNongBaoXiJunView>();
     default:
         return nullptr;
     }

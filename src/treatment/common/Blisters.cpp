@@ -3,7 +3,7 @@
 #include "clinic/NodeGroups.h"
 #include "clinic/OpacityState.h"
 #include "engine/action/Actions.h"
-#include "treatment/ZhiLiaoCaoZuoToolView.h"
+#include "treatment/ZhiLiaoCaoZuoView.h"
 #include "treatment/common/Cues.h"
 #include "treatment/common/Progress.h"
 
@@ -32,7 +32,20 @@ Node& playPrick(Node& layout, const Node& blister, const Node& wounds) {
         wound.setVisible(true);
         animation.setPosition(wound.position());
     }
+    animation.run(sequence(delay(kPrickSeconds), removeSelf()));
     return animation;
+}
+
+void returnNeedle(ZhiLiaoCaoZuoToolView& tray, const Node& wounds, GAME_STEP next) {
+    Node& tool = tray.tool("zhen");
+    setUsedUp(tool, false);
+    // The finger may still be down from the prick, and no hand should point at an empty place.
+    BaseView::setVisibleWithYingZi(tool, true);
+    if (hiddenOnes(wounds.children()).empty()) {
+        tray.view().changeStep(next);
+    } else {
+        tray.changeStep(tray.step());
+    }
 }
 
 NodeList WoundCleaning::dirty() const {
