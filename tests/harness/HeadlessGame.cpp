@@ -23,6 +23,7 @@ EngineSettings settingsFor(const HeadlessOptions& options, const TempFolder& fol
     settings.size = options.size;
     settings.resources = options.resources;
     settings.save = options.save.empty() ? folder.file("save.db") : options.save;
+    settings.sound = options.sound;
     return settings;
 }
 
@@ -48,7 +49,7 @@ void HeadlessGame::step() {
     if (engine_.isRunning()) {
         http().waitForResponse(kRealFrame);
     }
-    engine_.step();
+    frame();
     ++frames_;
 }
 

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     std::string server;
     /// The host answers nothing.
     bool silentHost = false;
+    Audio::Output sound = Audio::Output::Silent;
     /// Leaves the game out: an empty scene, for trying nodes on their own.
     bool engineOnly = false;
 };
@@ -38,6 +39,8 @@ public:
     // Time. While an HTTP request is under way the clock runs no faster than a real one.
 
     void step();
+    /// What a step does. Replace it to draw, time or watch every frame.
+    std::function<void()> frame = [] { engine().step(); };
     /// Rounded to whole frames.
     void wait(double seconds);
     /// False if the condition does not come true within the limit.
