@@ -1,10 +1,10 @@
 #include "treatment/yazhouyan/ZhiLiaoYaZhouYanView.h"
 
 #include "clinic/JiBingManager.h"
-#include "clinic/NodeGroups.h"
 #include "clinic/OpacityState.h"
 #include "engine/action/Actions.h"
 #include "treatment/common/Blisters.h"
+#include "treatment/common/CloseUpView.h"
 #include "treatment/common/Cues.h"
 #include "treatment/common/Pace.h"
 #include "treatment/yazhouyan/ZhiLiaoYaZhouYanToolView.h"
@@ -28,7 +28,7 @@ void ZhiLiaoYaZhouYanView::decodeStep() {
         tick(tray().tool("zhen"));
         break;
     case GAME_STEP::YaZhouYanBack:
-        after(kPauseSeconds, [this] { searchOnOrEnd(); });
+        searchOnOrEnd(*this, blisters(), GAME_STEP::YaZhouYanSearch, GAME_STEP::YaZhouYanEnd);
         break;
     case GAME_STEP::YaZhouYanEnd:
         endGame(JiBingId::kPeriodontitis, kLongApplauseSeconds);
@@ -49,16 +49,6 @@ void ZhiLiaoYaZhouYanView::addZhenAction(Node& blister) {
 void ZhiLiaoYaZhouYanView::endPrick() {
     stopLoop(kPrickSound);
     returnNeedle(tray(), wounds(), GAME_STEP::YaZhouYanCleanWounds);
-}
-
-void ZhiLiaoYaZhouYanView::searchOnOrEnd() {
-    if (visibleOnes(blisters().children()).empty()) {
-        changeStep(GAME_STEP::YaZhouYanEnd);
-    } else {
-        // The guide hand stays where it is put, so it waits until the magnifier is back on the screen.
-        tray().comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaZhouYanSearch);
-    }
 }
 
 } // namespace veltrow

@@ -19,7 +19,6 @@ protected:
 
 private:
     void endPrick();
-    void searchOnOrEnd();
 };
 
 } // namespace veltrow

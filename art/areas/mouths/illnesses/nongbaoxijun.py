@@ -1,8 +1,9 @@
 """An abscess on the gum, with the germs that live in it. Each child is a target for the magnifier."""
 
 from art.areas.mouths import plan
-from art.areas.mouths.pieces import layer, put, shared
+from art.areas.mouths.pieces import SMALLEST_TARGET, in_layout, layer, put, shared
 from art.kit import palette as c
+from art.kit.layouts import area
 from art.kit.shapes import germ
 from art.kit.svg import circle, curve, glow, group, shaded
 
@@ -26,4 +27,6 @@ _ABSCESS = shared("nongbao", (88, 64), group(abscess(), rotate=14))
 def build(_mouth):
     germs = (put(picture, place, "xijun", tag=tag)
              for tag, (picture, place) in enumerate(zip(_GERMS, plan.GERMS), 2))
-    return layer("nongbaoxijun", [put(_ABSCESS, plan.ABSCESS, "nongbao", tag=1), *germs])
+    # The magnifier's ring marks the middle of the mouth, so a child who follows it must find something there.
+    middle = area("zhongjian", 2 * SMALLEST_TARGET, 2 * SMALLEST_TARGET, at=in_layout((0, 0)))
+    return layer("nongbaoxijun", [put(_ABSCESS, plan.ABSCESS, "nongbao", tag=1), *germs, middle])

@@ -6,7 +6,7 @@ from art.areas.treatment.meters import countdown, progress_bar
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, medicine_page, tray
 from art.kit import palette as c
-from art.kit.shapes import bubble, cloud, germ, sparkle, splat_outline
+from art.kit.shapes import bubble, cloud, face, germ, sparkle, splat_outline
 from art.kit.svg import box, circle, curve, glow, group, polar, shaded
 from art.pipeline import Layout, Timeline, node, sprite
 
@@ -25,12 +25,13 @@ _PUFFS = ((380, 770), (400, 640), (250, 760), (270, 620), (150, 660), (330, 700)
 
 
 def _lump():
-    outline = ("M-160 62C-222 20-186-72-96-62C-66-134 76-132 102-58C190-66 216 44 140 76Q-10 136-160 62Z")
+    outline = "M-160 62C-222 20-186-72-96-62C-66-134 76-132 102-58C190-66 216 44 140 76Q-10 136-160 62Z"
     freckles = group(circle(x, y, r, c.tint(_LUMP_COLOUR, 0.35), None)
-                     for x, y, r in ((-30, 52, 12), (10, 70, 7), (40, 38, 9), (-52, 18, 6), (150, -14, 7)))
+                     for x, y, r in ((-62, -22, 9), (66, -26, 8), (150, -14, 7)))
     shine = curve("M-168-6Q-160-38-128-44", c.WHITE, 9, opacity=0.6)
     return (group(glow(0, 0, 230, c.RED, 0.55, 0.6), scale=(1, 0.62))
-            + shaded(outline, _LUMP_COLOUR, freckles, shine, offset=(-12, -16)))
+            + shaded(outline, _LUMP_COLOUR, freckles, shine, offset=(-12, -16))
+            + group(face("ouch"), at=(-2, 44), scale=1.4))
 
 
 def _mess():
@@ -66,7 +67,8 @@ def _prick():
     filling = lens.thing("ye", "zhen_ye", (32, 84), box(31, 82, c.GOLD, 6, None), (0, -58), anchor=(0.5, 1))
     needle = node("zhen", **_IN_HAND).add(tools.NEEDLE.anchored("guan", (0, 0)), filling)
     timeline = (Timeline(_FRAMES).scale(filling, {0: (1, 0), 12: (1, 0), 58: (1, 1)})
-                .offset(needle, {0: (0, 0), 6: (14, -14), 12: (-2, 2), 60: (2, -2), _FRAMES: (70, -70)}, "smooth")
+                .offset(needle, {0: (0, 0), 6: (14, -14), 12: (-2, 2), 60: (2, -2), _FRAMES: (70, -70)},
+                        "smooth")
                 .opacity(needle, {0: 255, 62: 255, _FRAMES: 0}))
     glint = lens.picture("zhen_xing", (32, 32), sparkle(13, c.WHITE, c.AMBER, 2))
     root = node()

@@ -1,18 +1,19 @@
 """Periodontitis: needle and swab in the mouth, then a loose tooth in a swollen gum."""
 
 from art.areas.mouths.illnesses.yazhouyan import SORE
-from art.areas.mouths.rinse import blood_spot
 from art.areas.treatment import close_up as lens
 from art.areas.treatment.meters import gauge, progress_bar
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, medicine_page, tray
 from art.kit import palette as c
-from art.kit.shapes import face, sparkles
+from art.kit.shapes import face, sparkles, splat_outline
 from art.kit.svg import circle, curve, glow, group, path, shaded
 from art.pipeline import node
 
 _SWELLING = (340, 462)
-_SOCKET = (340, 478)
+_SOCKET = (340, 456)
+_PUFFY = "#F77FB4"
+_BLOOD = "#F0384E"
 _ABOVE_HANDLES = (340, 1022)
 _ROCKING_HINT = (340, 964)  # the arrow appears below it, across the handles
 _IN_THE_GAP = (340, 640)
@@ -38,18 +39,26 @@ def _swelling():
     collar = ("M-136-82Q0 0 136-82C186-92 204-30 166-4C170 44 110 66 74 52C44 88-44 88-74 52"
               "C-110 66-170 44-166-4C-204-30-186-92-136-82Z")
     spots = group(circle(x, y, r, c.tint(SORE, 0.45), None)
-                  for x, y, r in ((-108, 18, 11), (-76, 4, 6), (104, 14, 12), (146, -38, 8), (30, 46, 8)))
+                  for x, y, r in ((-108, 18, 11), (-76, 4, 6), (104, 14, 12), (146, -38, 8)))
     shine = curve("M-168-42Q-166-62-146-64", c.WHITE, 8, opacity=0.6)
     return (group(glow(0, 0, 220, SORE, 0.6, 0.6), scale=(1, 0.5))
-            + shaded(collar, c.mix(SORE, c.GUM, 0.25), spots, shine, offset=(-8, -12)))
+            + shaded(collar, _PUFFY, spots, shine, offset=(-8, -12))
+            + group(face("ouch"), at=(0, 18), scale=1.3))
+
+
+def _blood():
+    """Edged in white, to stand out on the swelling."""
+    outline = splat_outline(52, 5)
+    shine = curve("M-28-4Q-25-24-6-28", c.WHITE, 8, opacity=0.7)
+    return path(outline, c.WHITE, c.WHITE, 15) + shaded(outline, _BLOOD, shine)
 
 
 def _close_up():
-    teeth = [lens.tooth("yachi", file="ya_xin_xiao", drawing=_new_tooth(), opacity=1),
+    teeth = [lens.ghost_tooth(), lens.tooth("yachi", file="ya_xin_xiao", drawing=_new_tooth(), opacity=1),
              lens.tooth("yachi_huai", file="ya_songdong", drawing=_loose_tooth())]
     return lens.close_up("m_csb/zhiliao_yazhouyan_da.csb", "tooth", behind=teeth, front=[
         lens.thing("hongzhong", "hongzhong", (440, 220), _swelling(), _SWELLING),
-        lens.thing("xue", "xue_yazhouyan", (170, 150), blood_spot(48), _SOCKET, visible=False),
+        lens.thing("xue", "xue_yazhouyan", (170, 160), _blood(), _SOCKET, visible=False),
         lens.forceps(), node("huadong", at=_ROCKING_HINT), gauge(_ABOVE_HANDLES, visible=False),
         progress_bar(at=_IN_THE_GAP, visible=False)])
 
