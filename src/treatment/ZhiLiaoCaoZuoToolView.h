@@ -65,6 +65,10 @@ protected:
     /// Whether the touched tool has that name and may be dragged now. If it has the name but a price tag, the
     /// buy dialog opens; if this is not its step, it wobbles.
     bool accepts(std::string_view name, GAME_STEP itsStep, ToolTerms terms = {});
+    /// The same for the water gun, in the tray or lying in the scene.
+    bool acceptsWaterGun(GAME_STEP itsStep) {
+        return accepts("shuiqiang", itsStep) || accepts("shuiqiang_tuo", itsStep);
+    }
     bool isTouched(std::string_view name) const;
     /// True when the touched tool still has its price tag; opens the buy dialog.
     bool offerForSale(int price);

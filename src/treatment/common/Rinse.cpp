@@ -146,6 +146,12 @@ void fitSuctionToPatient(const Node& layout) {
     }
 }
 
+void readySuction(const Node& layout) {
+    Node& device = layout.child("xishuiqi");
+    device.setVisible(true);
+    device.setOpacity(OpacityState::kEmpty);
+}
+
 void emptyWater(const Node& mouth) {
     Node& water = mouth.child("shui");
     water.setVisible(true);

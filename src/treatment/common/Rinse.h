@@ -36,6 +36,8 @@ private:
 
 /// Moves a layout's suction device to where this patient's mouth needs it.
 void fitSuctionToPatient(const Node& layout);
+/// Shows a layout's suction device, unseen until it is placed.
+void readySuction(const Node& layout);
 /// Shows the mouth's water layer, empty.
 void emptyWater(const Node& mouth);
 /// Puts the guide hand on the gun, wherever it is.

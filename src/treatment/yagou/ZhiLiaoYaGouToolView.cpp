@@ -75,8 +75,7 @@ bool ZhiLiaoYaGouToolView::onToolDropBegan(const Touch& touch) {
     if (accepts("jieyaji", GAME_STEP::YaGouPlaceScaler, {.price = kPremiumScalerPrice})) {
         return placeScaler(touch);
     }
-    if (accepts("shuiqiang", GAME_STEP::YaGouFillWater) ||
-        accepts("shuiqiang_tuo", GAME_STEP::YaGouFillWater)) {
+    if (acceptsWaterGun(GAME_STEP::YaGouFillWater)) {
         return start(touch, WaterGun(GAME_STEP::YaGouWaterFull));
     }
     if (accepts("xishuiqi", GAME_STEP::YaGouPlaceSuction)) {

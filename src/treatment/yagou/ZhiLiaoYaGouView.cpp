@@ -67,8 +67,7 @@ void ZhiLiaoYaGouView::decodeStep() {
         break;
     case GAME_STEP::YaGouWaterFull:
         Progress(ui()).shrink();
-        ui().child("xishuiqi").setVisible(true);
-        ui().child("xishuiqi").setOpacity(OpacityState::kEmpty);
+        readySuction(ui());
         break;
     case GAME_STEP::YaGouSuck:
         suck();
