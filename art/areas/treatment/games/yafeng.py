@@ -12,8 +12,8 @@ _FOOD = (340, 548)
 
 
 def _scraps(tag, front, back):
-    """A "caizha". It holds both foods, since the close-ups come in one order whichever spot is found first."""
-    drawing = group(back(), at=(20, -6), rotate=24) + group(front(), at=(-14, 4), rotate=-16, scale=1.1)
+    """A "caizha". It holds both foods: the close-ups come in one order, whichever spot is found."""
+    drawing = group(back(), at=(32, -2), rotate=26) + group(front(), at=(-22, 4), rotate=-22)
     return lens.thing("caizha", f"caizha_{tag}", (168, 144), drawing, _FOOD, tag=tag)
 
 
