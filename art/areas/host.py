@@ -14,7 +14,7 @@ HEADER_HEIGHT = 310  # the title and the emblem
 CHINESE_PITCH = 38
 ENGLISH_PITCH = 31
 BANNER_HEIGHT = 90
-NOTICE_ROW = 360  # between the face in the photo and the button under it
+NOTICE_ROW = 940  # above the face in the photo
 BEYOND_ANY_SCREEN = 600  # the scale at which a swatch covers every window
 
 POLICY = (

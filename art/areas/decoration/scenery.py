@@ -163,6 +163,14 @@ def _tower(width, height, roof):
                     roof))
 
 
+def _wall(width, height):
+    """Battlements to the left of the origin."""
+    merlons = group(block(-x - 28, -height - 24, 28, 30, CASTLE_WALL, 4) for x in range(18, width, 46))
+    bricks = group(block(-x - row % 2 * 30, 30 - height + 52 * row, 34, 14, c.tint(CASTLE_WALL, 0.35), 5)
+                   for row in range(height // 52) for x in range(50, width, 66))
+    return block(-width, -height, width + 1, height, CASTLE_WALL) + merlons + bricks
+
+
 def _firework(radius, colour):
     return (glow(0, 0, radius * 1.2, colour, 0.3)
             + around(12, line(0, -radius * 0.42, 0, -radius * 0.8, colour, 6), circle(0, -radius, 5, c.WHITE, None))
@@ -177,10 +185,9 @@ def castle():
     moon = glow(0, 0, 100, c.LEMON, 0.35) + path("M14-54A56 56 0 1 0 52 22A46 46 0 0 1 14-54Z", c.LEMON, None)
     fireworks = ((170, 210, 78, c.ROSE), (420, 150, 52, c.MINT), (46, 96, 50, c.GOLD), (630, 84, 48, c.SKY),
                  (630, 340, 40, c.GOLD))
-    merlons = group(block(x, -274, 28, 30, CASTLE_WALL, 4) for x in range(-340, 0, 46))
-    wing = group(group(_tower(74, 640, c.SKY), at=(-188, 0)), block(-340, -250, 340, 260, CASTLE_WALL),
-                 merlons, group(_tower(80, 540, c.ROSE), at=(-286, 0)), at=(0, 1080))
-    keep = group(block(-190, -560, 380, 400, CASTLE_WALL), _tower(110, 690, c.ROSE), at=(WIDTH / 2, 1080))
+    wing = group(group(_tower(74, 640, c.SKY), at=(-188, 0)), _wall(340, 330),
+                 group(_tower(80, 540, c.ROSE), at=(-286, 0)), at=(0, 1080))
+    keep = group(mirrored(_wall(190, 540)), _tower(110, 690, c.ROSE), at=(WIDTH / 2, 1080))
     clouds = group(group(cloud(colour), at=(x, y), scale=size) for x, y, size, colour in (
         (-130, 1090, 2.2, c.PINK), (-310, 1060, 1.9, c.tint(c.PINK)), (-250, 1190, 3, c.WHITE),
         (-40, 1200, 2.4, c.WHITE)))

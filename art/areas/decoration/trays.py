@@ -1,13 +1,11 @@
 """The decoration screen's two trays and the show screen's buttons."""
 
-from art.areas.patients.cast import CAST
 from art.areas.patients.cutout import Stage
 from art.areas.patients.glasses import GLASSES
 from art.areas.patients.hats import HATS
-from art.areas.patients.head import bare_head, grinning
 from art.kit import icons, palette as c
 from art.kit.layouts import CENTRE_X, centred, middle, screen
-from art.kit.shapes import ground_shadow, heart, rays, sparkles, star, tooth
+from art.kit.shapes import face, ground_shadow, heart, rays, sparkles, star, tooth
 from art.kit.svg import (box, circle, clip, curve, ellipse, glow, group, oval_outline, path, polygon, rect,
                          rounded_outline, shaded)
 from art.kit.widgets import MARGIN, round_button
@@ -24,7 +22,7 @@ SHADOW = centred(f"{FOLDER}/yingzi.png", 144, 26, ground_shadow(70, 12))
 
 
 def board(width, height):
-    """A pink, gold-studded tray from (0, 0), whose lower edge runs out of the picture."""
+    """A pink tray from (0, 0), whose lower edge runs out of the picture."""
     rim = shaded(rounded_outline(4, 4, width - 8, height + 80, 46), c.tint(c.ROSE, 0.3),
                  curve("M15 52Q17 15 54 13H130", c.WHITE, 5, opacity=0.7), offset=(-6, 0))
     return rim + shaded(rounded_outline(22, 22, width - 44, height + 60, 30), c.PAPER, shadow=c.SAND,
@@ -88,8 +86,10 @@ def _zoom_in_icon():
 
 
 def _zoom_out_icon():
-    child = CAST[3]
-    return clip(oval_outline(0, 0, 44, 44), group(bare_head(child), grinning(child), at=(0, 4), scale=0.3))
+    """Nobody in particular, in a party hat."""
+    hat = shaded("M-17 0Q0 7 17 0L0-30Z", c.ROSE, width=4) + circle(0, -31, 5, c.WHITE, width=3)
+    return (shaded(oval_outline(0, 8, 35, 33), c.LEMON, width=4) + group(face("happy"), at=(0, 8), scale=0.85)
+            + group(hat, at=(12, -21), rotate=20))
 
 
 def _show_buttons():
@@ -113,5 +113,5 @@ def resources():
                                                    ("huabi", _brush_and_palette(), (160, 190)),
                                                    ("xiaoshipin", _jewel_box(), (150, 165))])
     yield _tray("m_csb/zhuangshi_tool2.csb", 290, [("maozi", HATS[2].crown + HATS[2].trim, (240, 160)),
-                                                   ("yanjing", GLASSES[1], (230, 130))])
+                                                   ("yanjing", GLASSES[2], (230, 130))])
     yield _show_buttons()

@@ -127,7 +127,7 @@ void choose(const Autoplayer& player, const ZhuangShiListView& list, const Handl
     for (int stroke = 0; cell && !area.contains(centreOf(*cell)) && stroke < kMostStrokes; ++stroke) {
         const float way = (centreOf(*cell).x > area.max.x ? -0.45f : 0.45f) * area.size().width;
         player.finger().drag(area.centre(), area.centre() + Vec2{way, 0},
-                             player.habits.isCareless ? kFlingMoves : kSlowMoves);
+                             player.habits.isCareless && stroke == 0 ? kFlingMoves : kSlowMoves);
         player.game().wait(2 * kSettleSeconds);
     }
     if (cell && area.contains(centreOf(*cell))) {
