@@ -11,7 +11,7 @@ from .trays import FOLDER, board
 
 BOARD_HEIGHT = 184
 CELL = 144
-AREA = (549, 150)  # three backgrounds side by side
+AREA = (549, 150)  # three backgrounds; a fourth item is cut off, which shows that the strip scrolls
 AREA_AT = (104, 4)
 CARD = (132, 120)
 CARD_RISE = 8  # leaves room for the selection mark below
@@ -29,7 +29,7 @@ def _strip():
     back = button_picture(f"{FOLDER}/fanhui.png", c.ORANGE, icons.arrow(turn=180))
     return Layout("m_csb/zhuangshi_list.csb", screen(
         sprite(strip, "bg", at=(CENTRE_X, 0), anchor=(0.5, 0)), node("quyu", size=AREA, at=AREA_AT),
-        sprite(back, "fanhui", at=(56, AREA_AT[1] + AREA[1] / 2 + CARD_RISE))))
+        sprite(back, "fanhui", at=(59, AREA_AT[1] + AREA[1] / 2 + CARD_RISE))))
 
 
 def _cell():
@@ -45,8 +45,8 @@ def _clear():
     def sign(colour, width):
         return circle(0, 0, 32, None, colour, width) + line(-22, -22, 22, 22, colour, width)
 
-    return centred("common/clear.png", 110, CELL, group(
-        group(_card(), scale=(0.76, 1)), sign(c.INK, 19), sign(c.ROSE, 10), at=(0, -CARD_RISE)))
+    return centred("common/clear.png", CELL, CELL,
+                   group(_card(), sign(c.INK, 19), sign(c.ROSE, 10), at=(0, -CARD_RISE)))
 
 
 def _thumbnail(number, scene):

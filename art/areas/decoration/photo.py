@@ -1,4 +1,4 @@
-"""The photo panel. Its layout is stretched to the window, so a frame of the design's shape fits any screen."""
+"""The photo panel. It is stretched to the window, so a frame of the design's shape fits any screen."""
 
 from art.kit import icons, palette as c
 from art.kit.layouts import CENTRE_X, CLOSE, SHORT_HEIGHT, WIDTH, area, centred, pill_picture, screen

@@ -10,8 +10,8 @@ from art.areas.clinic.furniture import PASTELS, block, bunting, cushion, plant
 from art.kit import palette as c
 from art.kit.layouts import CENTRE, HEIGHT, WIDTH, screen
 from art.kit.shapes import cloud, face, sparkles, star
-from art.kit.svg import (around, circle, clip, curve, ellipse, fade, glow, group, line, mirrored, oval_outline,
-                         path, polar, polygon, rounded_outline, shaded)
+from art.kit.svg import (around, circle, clip, curve, ellipse, fade, glow, group, line, mirrored,
+                         oval_outline, path, polar, polygon, rounded_outline, shaded)
 from art.pipeline import Layout, Picture, sprite
 
 RAINBOW = tuple(c.tint(colour, 0.2) for colour in (c.RED, c.ORANGE, c.LEMON, c.LIME, c.SKY, c.VIOLET))
@@ -33,9 +33,11 @@ def _mirror():
         return f"M{-radius} 420V0A{radius} {radius} 0 0 1 {radius} 0V420Z"
 
     def bulb(x, y):
-        return glow(x, y, 40, c.WHITE, 0.9) + circle(x, y, 15, c.LEMON, None) + circle(x - 4, y - 4, 5, c.WHITE, None)
+        return (glow(x, y, 40, c.WHITE, 0.9) + circle(x, y, 15, c.LEMON, None)
+                + circle(x - 4, y - 4, 5, c.WHITE, None))
 
-    gleams = group(block(-150, -400, 70, 900, c.WHITE), block(-56, -400, 22, 900, c.WHITE), rotate=32, opacity=0.5)
+    gleams = group(block(-150, -400, 70, 900, c.WHITE), block(-56, -400, 22, 900, c.WHITE), rotate=32,
+                   opacity=0.5)
     places = [polar(256, turn) for turn in range(-90, 91, 20)]
     places += [(side * 256, y) for side in (-1, 1) for y in range(90, 400, 90)]
     return (_soft(arch(284), c.tint(c.ROSE, 0.42)) + path(arch(230), c.WHITE, None)
@@ -49,7 +51,8 @@ def dressing_room():
     bow = mirrored(_soft("M0 0C20-44 78-48 78 0C78 44 20 40 0 0Z", c.tint(c.GOLD, 0.2))) + circle(
         0, 0, 17, c.tint(c.ORANGE, 0.1), None)
     drawers = mirrored(cushion(60, 46, 200, 84, c.tint(c.PINK, 0.4), 16), circle(160, 84, 10, c.WHITE, None))
-    table = (mirrored(block(236, 150, 34, 90, c.tint(c.WOOD, 0.2), 12)) + cushion(-284, 10, 568, 150, c.PINK, 22)
+    table = (mirrored(block(236, 150, 34, 90, c.tint(c.WOOD, 0.2), 12))
+             + cushion(-284, 10, 568, 150, c.PINK, 22)
              + drawers + cushion(-312, -6, 624, 34, c.WHITE, 16))
     return (block(0, 0, WIDTH, HEIGHT, wall) + stripes + block(0, 1030, WIDTH, 180, c.FLOOR_MINT)
             + block(0, 1014, WIDTH, 20, c.WHITE) + group(bunting(700, 52, 11), at=(-10, 92))
@@ -69,27 +72,33 @@ def _flower(colour):
 
 
 def _balloon(colour):
-    return (curve("M0 52Q-14 100 4 140T0 230", c.WHITE, 3) + polygon([(0, 44), (-9, 60), (9, 60)], colour, None)
-            + _soft(oval_outline(0, 0, 42, 50), colour, curve("M-26-12Q-23-30-8-35", c.WHITE, 7, opacity=0.7)))
+    return (curve("M0 52Q-14 100 4 140T0 230", c.WHITE, 3)
+            + polygon([(0, 44), (-9, 60), (9, 60)], colour, None)
+            + _soft(oval_outline(0, 0, 42, 50), colour,
+                    curve("M-26-12Q-23-30-8-35", c.WHITE, 7, opacity=0.7)))
 
 
 def _tree():
     crown = group(circle(x, y, r, c.mix(c.LEAF, "#3FA57C", 0.3), None)
                   for x, y, r in ((0, -170, 62), (-46, -120, 50), (46, -120, 50), (0, -112, 50)))
-    fruit = group(circle(x, y, 10, RAINBOW[0], None) for x, y in ((-20, -180), (28, -150), (-48, -112), (50, -104)))
+    fruit = group(circle(x, y, 10, RAINBOW[0], None)
+                  for x, y in ((-20, -180), (28, -150), (-48, -112), (50, -104)))
     return block(-13, -90, 26, 96, c.WOOD, 8) + crown + fruit
 
 
 def meadow():
     """A rainbow over a flowering meadow."""
-    rainbow = group(circle(340, 600, 392 - 28 * band, None, colour, 29) for band, colour in enumerate(RAINBOW))
+    rainbow = group(circle(340, 600, 392 - 28 * band, None, colour, 29)
+                    for band, colour in enumerate(RAINBOW))
     sun = (around(12, line(0, -66, 0, -84, c.LEMON, 11)) + circle(0, 0, 54, c.LEMON, None)
            + group(face("happy"), opacity=0.7))
     clouds = ((20, 610, 1.7), (660, 610, 1.7), (150, 196, 0.95), (330, 128, 0.6), (30, 70, 0.9))
     balloons = ((78, 372, -10, RAINBOW[0]), (132, 318, 6, RAINBOW[5]), (606, 404, 9, c.tint(c.MINT, 0.1)))
-    flowers = ((36, 960), (96, 1010), (30, 1090), (92, 1150), (644, 950), (590, 1016), (650, 1080), (596, 1146))
+    flowers = ((36, 960), (96, 1010), (30, 1090), (92, 1150), (644, 950), (590, 1016), (650, 1080),
+               (596, 1146))
     return (_sky("#8FD8FA", "#F2FCFF") + clip(rounded_outline(0, 0, WIDTH, 620, 0), rainbow)
-            + group(sun, at=(548, 226)) + group(group(cloud(), at=(x, y), scale=size) for x, y, size in clouds)
+            + group(sun, at=(548, 226))
+            + group(group(cloud(), at=(x, y), scale=size) for x, y, size in clouds)
             + ellipse(110, 980, 400, 190, c.tint(c.LIME, 0.45), None)
             + ellipse(640, 1000, 420, 190, c.tint(c.LEAF, 0.25), None)
             + group(_tree(), at=(52, 860), scale=0.85) + group(_tree(), at=(636, 880), scale=0.75)
@@ -112,8 +121,8 @@ def _fish(colour):
 
 
 def _whale():
-    body = "M-110 10C-110-70 10-84 56-20C72 2 94-6 98-36C80-46 74-62 78-76C94-74 106-64 110-54C118-64 132-68 146-64" \
-           "C146-48 136-36 122-32C122 40 60 70-20 70C-80 70-110 50-110 10Z"
+    body = ("M-110 10C-110-70 10-84 56-20C72 2 94-6 98-36C80-46 74-62 78-76C94-74 106-64 110-54"
+            "C118-64 132-68 146-64C146-48 136-36 122-32C122 40 60 70-20 70C-80 70-110 50-110 10Z")
     return (_soft(body, c.tint(c.VIOLET, 0.25), ellipse(-30, 76, 104, 42, c.tint(c.VIOLET, 0.75), None))
             + path("M-2 30Q10 68 42 62Q38 36 20 24Z", c.VIOLET, None) + _eye(-58, -2)
             + ellipse(-42, 16, 11, 7, c.PINK, None) + curve("M-100 20Q-82 32-64 20", c.NAVY, 4))
@@ -127,15 +136,17 @@ def _jellyfish():
 
 def _sea_garden():
     weed = group(curve(f"M{x} 0q-26-50 0-100t0-100" + "t0-100" * more, colour, 20)
-                 for x, more, colour in ((-318, 2, c.MINT), (-280, 1, c.LEAF), (-246, 0, c.tint(c.LIME, 0.2))))
+                 for x, more, colour in ((-318, 2, c.MINT), (-280, 1, c.LEAF),
+                                         (-246, 0, c.tint(c.LIME, 0.2))))
     coral = curve("M-290 70V-40M-290 30Q-334 20-332-20M-290 10Q-250 0-250-44", c.tint(c.ROSE, 0.2), 20)
     return group(weed, coral, at=(0, 1070))
 
 
 def sea():
     """Under the sea."""
-    beams = group(polygon([(x, 0), (x + 70, 0), (x + 30 + lean * 2, 1000), (x - 110 + lean * 2, 1000)], c.WHITE,
-                          None, opacity=0.1) for x, lean in ((60, -40), (250, 0), (440, 50), (620, 90)))
+    beams = group(polygon([(x, 0), (x + 70, 0), (x + 30 + lean * 2, 1000), (x - 110 + lean * 2, 1000)],
+                          c.WHITE, None, opacity=0.1)
+                  for x, lean in ((60, -40), (250, 0), (440, 50), (620, 90)))
     surface = path("M0 0H680V70" + "q-42.5 34-85 0" * 8 + "Z", c.WHITE, None, opacity=0.35)
     fishes = ((560, 214, 1, c.ORANGE), (478, 160, 0.6, c.GOLD), (612, 132, 0.5, c.tint(c.ROSE, 0.2)),
               (70, 470, -0.8, c.GOLD), (630, 690, 0.7, c.tint(c.ROSE, 0.2)), (40, 600, -0.5, c.ORANGE))
@@ -153,14 +164,14 @@ def sea():
 
 def _tower(width, height, roof):
     half = width / 2
+    eave = half + 12
     peak = -height - width * 1.25
     window = path("M-11 0V-22A11 11 0 0 1 11-22V0Z", c.LEMON, None)
     return (_soft(rounded_outline(-half, -height, width, height, 4), "#FBE4F4")
             + group(group(window, at=(0, y)) for y in range(66 - height, -40, 110))
             + line(0, peak, 0, peak - 30, c.WHITE, 4)
             + polygon([(0, peak - 32), (30, peak - 22), (0, peak - 12)], c.GOLD, None)
-            + _soft(f"M{-half - 12} {-height}L0 {peak}L{half + 12} {-height}Q0 {16 - height} {-half - 12} {-height}Z",
-                    roof))
+            + _soft(f"M{-eave} {-height}L0 {peak}L{eave} {-height}Q0 {16 - height} {-eave} {-height}Z", roof))
 
 
 def _wall(width, height):
@@ -173,7 +184,8 @@ def _wall(width, height):
 
 def _firework(radius, colour):
     return (glow(0, 0, radius * 1.2, colour, 0.3)
-            + around(12, line(0, -radius * 0.42, 0, -radius * 0.8, colour, 6), circle(0, -radius, 5, c.WHITE, None))
+            + around(12, line(0, -radius * 0.42, 0, -radius * 0.8, colour, 6),
+                     circle(0, -radius, 5, c.WHITE, None))
             + around(12, circle(0, -radius * 0.62, 3.5, c.tint(colour), None), start=15)
             + star(radius * 0.2, c.WHITE, None))
 
@@ -192,7 +204,8 @@ def castle():
         (-130, 1090, 2.2, c.PINK), (-310, 1060, 1.9, c.tint(c.PINK)), (-250, 1190, 3, c.WHITE),
         (-40, 1200, 2.4, c.WHITE)))
     return (_sky("#3C3A94", "#C77FD8") + sparkles(stars, c.tint(c.LEMON)) + group(moon, at=(556, 222))
-            + group(group(_firework(radius, c.tint(colour, 0.2)), at=(x, y)) for x, y, radius, colour in fireworks)
+            + group(group(_firework(radius, c.tint(colour, 0.2)), at=(x, y))
+                    for x, y, radius, colour in fireworks)
             + keep + _both_sides(wing, clouds))
 
 
@@ -200,10 +213,12 @@ BACKGROUNDS = (meadow, sea, castle)
 
 
 def _backdrop(scene, **common):
-    return sprite(Picture(f"m_zhuangshi/bj/{scene.__name__}.png", WIDTH, HEIGHT, scene()), at=CENTRE, **common)
+    return sprite(Picture(f"m_zhuangshi/bj/{scene.__name__}.png", WIDTH, HEIGHT, scene()), at=CENTRE,
+                  **common)
 
 
 def resources():
     yield Layout("m_csb/zhuangshi_bj.csb", screen(_backdrop(dressing_room)))
     yield Layout("m_csb/zhanshi_bj.csb", screen(*(
-        _backdrop(scene, tag=number, visible=number == 1) for number, scene in enumerate(BACKGROUNDS, start=1))))
+        _backdrop(scene, tag=number, visible=number == 1)
+        for number, scene in enumerate(BACKGROUNDS, start=1))))

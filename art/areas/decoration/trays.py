@@ -38,7 +38,8 @@ def _spray_gun():
     return (mist + curve("M-8 0Q-10 26 4 32") + shaded("M14-4H50L64 72Q64 84 52 84H40Q30 84 28 72Z", c.VIOLET)
             + shaded(rounded_outline(-14, -90, 54, 56, 14), c.WHITE, paint)
             + rect(-19, -100, 64, 16, c.VIOLET, 7) + path("M-36-34L-62-26V-14L-36-6Z", c.GOLD)
-            + shaded(rounded_outline(-40, -42, 106, 44, 20), c.SKY, curve("M-24-30H16", c.WHITE, 6, opacity=0.7)))
+            + shaded(rounded_outline(-40, -42, 106, 44, 20), c.SKY,
+                     curve("M-24-30H16", c.WHITE, 6, opacity=0.7)))
 
 
 def _brush_and_palette():
@@ -70,7 +71,8 @@ def _tray(layout, pitch, tools):
         page.add(sprite(SHADOW, "yingzi", tag=tag, at=(x, FLOOR + 4)),
                  sprite(picture, name, tag=tag, at=(x, max(FLOOR + picture.height / 2, 84))))
     tray = Picture(f"{FOLDER}/tuopan.png", *TRAY_SIZE, board(*TRAY_SIZE))
-    return Layout(layout, screen(sprite(tray, "tuopan", at=(CENTRE_X, 0), anchor=(0.5, 0)), node("tool").add(page)))
+    return Layout(layout, screen(sprite(tray, "tuopan", at=(CENTRE_X, 0), anchor=(0.5, 0)),
+                                 node("tool").add(page)))
 
 
 def _landscape_icon():
