@@ -14,7 +14,7 @@ _FOOD = (340, 548)
 def _scraps(tag, front, back):
     """A "caizha". It holds both foods: the close-ups come in one order, whichever spot is found."""
     drawing = group(back(), at=(32, -2), rotate=26) + group(front(), at=(-22, 4), rotate=-22)
-    return lens.thing("caizha", f"caizha_{tag}", (168, 144), drawing, _FOOD, tag=tag)
+    return lens.thing("caizha", f"caizha_{tag}", (184, 144), drawing, _FOOD, tag=tag)
 
 
 def resources():
