@@ -10,9 +10,9 @@ from art.kit.widgets import price_tag, ribbon
 from art.pipeline import Layout, bar, node, sprite
 
 PAGE = (628, 930)
-PAGE_AT = (CENTRE_X, 560)
-TITLE_Y = 1022
-LIST_TOP = 950
+PAGE_AT = (CENTRE_X, 496)  # low, so that the title stays under the coin panel when a banner lifts the page
+TITLE_Y = 958
+LIST_TOP = 886
 LIST_WIDTH = 548
 LIST_HEIGHT = 810  # three rows of patients exactly
 ILLNESS_LIST_HEIGHT = 800

@@ -20,11 +20,13 @@ BOBBING_REST = 101
 FLOOR_TOP = 384
 PANELLING = 130
 
-WALL_AT = (352, 956)
+# Low and wide: clear of the patient, and of the coin panel even when a banner lifts the room.
+WALL_AT = (CENTRE_X, 916)
+WALL_SIZE = (836, 280)
 WALL_SCALE = 0.7
-WALL_ROWS = (6, 5, 6)
-SLOT_PITCH = (94, 114)
-MEDAL_SCALE = 0.6
+WALL_ROWS = (8, 9)
+SLOT_PITCH = (86, 110)
+MEDAL_SCALE = 0.57
 
 
 def _wallpaper():
@@ -53,8 +55,8 @@ def _furnishings():
            + ellipse(0, 0, 200, 44, "#AEE0D4", None))
     things = (
         ("window", 256, 276, furniture.window(), 0, (80, 674)),
-        ("clock", 100, 100, furniture.clock(), 0, (628, 1010)),
-        ("poster", 116, 142, furniture.poster(c.MINT), 0, (62, 922)),
+        ("clock", 100, 100, furniture.clock(), 0, (590, 1066)),
+        ("poster", 116, 142, furniture.poster(c.MINT), 0, (606, 660)),
         ("rug", 548, 150, rug, 0, (FEET[0] + 10, FEET[1] + 4)),
         ("sofa", 324, 216, furniture.sofa(), 92, (590, 440)),
         ("plant", 190, 262, furniture.plant(), 118, (66, 458)),
@@ -67,7 +69,7 @@ def _furnishings():
 def _slot_places():
     """From the wall's middle, y down, in order of achievement."""
     across, down = SLOT_PITCH
-    return [((column - (count - 1) / 2) * across, (row - 1) * down)
+    return [((column - (count - 1) / 2) * across, (row - 0.5) * down + 2)
             for row, count in enumerate(WALL_ROWS) for column in range(count)]
 
 
@@ -76,7 +78,8 @@ def _medal_wall():
     assert len(places) == MEDAL_COUNT
     socket = (circle(0, -44, 4, c.WOOD, None) + circle(0, 10, 35, c.SAND, None)
               + group(star(19, c.CREAM, c.CREAM), at=(0, 11)))
-    board = centred("m_xuanzebingren/medal_wall.png", 640, 420, panel(620, 400, c.WOOD, c.CREAM, 38, 20),
+    w, h = WALL_SIZE
+    board = centred("m_xuanzebingren/medal_wall.png", w + 20, h + 20, panel(w, h, c.WOOD, c.CREAM, 38, 20),
                     group(group(socket, at=place) for place in places))
     glints = centred("m_xuanzebingren/medal_glints.png", 140, 140,
                      sparkles(((-44, -34, 20), (46, -14, 15), (-36, 42, 12), (38, 44, 19)), c.WHITE, c.AMBER))
@@ -130,5 +133,5 @@ def resources():
     yield Layout("m_csb/xuanze.csb", _room())
     yield _new_patient_sign("m_yingwen/xinbingren.png", ("New", "friend"))
     patients = happy_head(CAT, 42, at=(17, -12)) + happy_head(CHILD, 50, at=(-12, 6))
-    yield Layout("m_csb/xuanze_btn.csb", screen(_album_button("bingren", c.ROSE, patients, "病人", (200, 104)),
-                                                illness_album_button((480, 104))))
+    yield Layout("m_csb/xuanze_btn.csb", screen(_album_button("bingren", c.ROSE, patients, "病人", (168, 104)),
+                                                illness_album_button((512, 104))))
