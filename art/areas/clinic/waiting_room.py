@@ -56,7 +56,7 @@ def _furnishings():
     things = (
         ("window", 256, 276, furniture.window(), 0, (80, 674)),
         ("clock", 100, 100, furniture.clock(), 0, (590, 1066)),
-        ("poster", 116, 142, furniture.poster(c.MINT), 0, (606, 660)),
+        ("poster", 116, 142, furniture.poster(c.MINT), 0, (560, 1290)),
         ("rug", 548, 150, rug, 0, (FEET[0] + 10, FEET[1] + 4)),
         ("sofa", 324, 216, furniture.sofa(), 92, (590, 440)),
         ("plant", 190, 262, furniture.plant(), 118, (66, 458)),
