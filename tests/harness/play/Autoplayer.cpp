@@ -4,6 +4,7 @@
 #include "app/EffectLayer.h"
 #include "app/LoadingView.h"
 #include "app/ScreenManager.h"
+#include "app/UiLayer.h"
 #include "framework/BaseView.h"
 
 #include <algorithm>
@@ -47,6 +48,11 @@ Turn whoseTurn(Node& node) {
     }
     const auto lesson = std::ranges::find_if(lessons(), [&](const Taught& each) { return each.fits(node); });
     return lesson == lessons().end() ? Turn{} : Turn{&node, &*lesson};
+}
+
+/// Popups are asked before the bar, by their priority or, like the scanner, by their layer.
+bool isOverButtonBar(const Node* view) {
+    return view && (view->listening().value_or(Listening{}).priority < -1 || view->parent() == &UiLayer::getInstance());
 }
 
 bool isScreenLocked() {
@@ -109,8 +115,7 @@ void Autoplayer::takeTurn() {
     } else if (!isScreenLocked()) {
         const Turn turn = whoseTurn(game_.scene());
         const Node* openGear = findAny(ButtonLayer::getInstance(), "set_off");
-        const bool isPopup = turn.view && turn.view->listening().value_or(Listening{}).priority < -1;
-        if (!isPopup && tapIfThere(openGear)) {
+        if (!isOverButtonBar(turn.view) && tapIfThere(openGear)) {
             game_.wait(1); // The open button bar would take the next tap.
         } else if (turn.view) {
             turn.lesson->play(*this, *turn.view);
