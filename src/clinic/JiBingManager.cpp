@@ -23,6 +23,11 @@ JIBING_TYPE JiBingManager::getJiBing(int id) const {
     return illness == jiBingList.end() ? JIBING_TYPE{} : *illness;
 }
 
+int JiBingManager::illnessAt(int place) const {
+    const auto index = static_cast<std::size_t>(place - 1);
+    return index < xuanZeJiBing.size() ? xuanZeJiBing[index] : 0;
+}
+
 void JiBingManager::changeJiBingOpen(int id) {
     const auto illness = std::ranges::find(jiBingList, id, &JIBING_TYPE::id);
     if (illness != jiBingList.end()) {

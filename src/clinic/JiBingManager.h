@@ -40,6 +40,8 @@ public:
     void initJiBing();
     /// A locked, nameless record for an unknown id.
     JIBING_TYPE getJiBing(int id) const;
+    /// The illness at that place of the current visit, from 1; 0 beyond the last.
+    int illnessAt(int place) const;
     /// Unlocks an illness and saves.
     void changeJiBingOpen(int id);
     /// Marks an illness as seen and saves.

@@ -8,6 +8,7 @@
 #include "clinic/JiBingManager.h"
 #include "clinic/NodeGroups.h"
 #include "clinic/OpacityState.h"
+#include "clinic/Pictures.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widget/NumberLabel.h"
@@ -55,8 +56,7 @@ const std::vector<int>& illnesses() {
 
 /// An icon's tag is its place in the visit's list. 0 for an icon beyond the list.
 int illnessOf(const Node& icon) {
-    const auto index = static_cast<std::size_t>(icon.tag() - 1);
-    return index < illnesses().size() ? illnesses()[index] : 0;
+    return JiBingManager::getInstance().illnessAt(icon.tag());
 }
 
 } // namespace
@@ -90,8 +90,7 @@ void ZhiLiaoView::addJiBing() {
         if (illness == 0) {
             continue;
         }
-        icon.child<Sprite>("icon").setPicture("m_anniu/jibingtujian/m_yc_" + std::to_string(illness) +
-                                              ".png");
+        icon.child<Sprite>("icon").setPicture(illnessPicture(illness));
         if (count == 1) {
             icon.setX(kOnlyIconX);
             // Once the screen is in the scene: until then its place knows nothing of the banner.

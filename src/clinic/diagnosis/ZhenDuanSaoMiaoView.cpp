@@ -58,8 +58,7 @@ const std::vector<int>& illnesses() {
 
 /// A slot's tag is its place in the visit's list. 0 for a slot beyond the list.
 int illnessIn(const Node& slot) {
-    const auto index = static_cast<std::size_t>(slot.tag() - 1);
-    return index < illnesses().size() ? illnesses()[index] : 0;
+    return JiBingManager::getInstance().illnessAt(slot.tag());
 }
 
 /// At least one of the nodes must be wanted.
