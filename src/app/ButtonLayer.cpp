@@ -12,6 +12,7 @@
 #include "engine/widget/Menu.h"
 #include "services/EffectManager.h"
 #include "services/SoundManager.h"
+#include "bridge/promotion/MoreGamesBtnView.h"
 
 namespace veltrow {
 namespace {
@@ -85,6 +86,7 @@ void passNextTo() {
 void ButtonLayer::onRun() {
     buildGearMenu();
     buildNextMenu();
+    moreGames_ = add<MoreGamesBtnView>();
     onSetOff();
     showMusicButton();
     squash(musicOn_->isVisible() ? *musicOn_ : *musicOff_);
@@ -176,6 +178,7 @@ void ButtonLayer::onSetOn(Node*) {
     foldOut(*save_, slot(0, 2));
     foldOut(*common_, slot(0, 3));
     foldOut(*map_, slot(0, 4));
+    moveMoreGames(rollTo(moreGamesPlace(4), -kFoldTurn, Ease::BackOut));
 }
 
 void ButtonLayer::onSetOff(Node* sender) {
@@ -188,6 +191,16 @@ void ButtonLayer::onSetOff(Node* sender) {
     }
     // The map stays in reach, right under the gear.
     restart(*map_, rollBackTo(slot(0, 1)));
+    moveMoreGames(rollBackTo(moreGamesPlace(1)));
+}
+
+Vec2 ButtonLayer::moreGamesPlace(int mapSlot) const {
+    return gearMenuPosition_ + slot(0, map_->isVisible() ? mapSlot + 1 : mapSlot);
+}
+
+void ButtonLayer::moveMoreGames(Owned<Action> way) {
+    moreGames_->stopActions();
+    moreGames_->run(std::move(way));
 }
 
 void ButtonLayer::onHome(Node*) {
@@ -268,6 +281,7 @@ void ButtonLayer::slideMenus(float distance) {
     gearMenu_->run(moveTo(kSlideSeconds, gearMenuPosition_ - Vec2{distance, 0}));
     nextMenu_->stopActions();
     nextMenu_->run(moveTo(kSlideSeconds, {distance, 0}));
+    moveMoreGames(moveTo(kSlideSeconds, {gearMenuPosition_.x - distance, moreGames_->y()}));
 }
 
 bool ButtonLayer::onTouchBegan(const Touch&) {

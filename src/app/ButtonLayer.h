@@ -50,11 +50,15 @@ private:
     static float barTop();
     /// A place in the fold-out, in buttons from the gear.
     Vec2 slot(int right, int down) const;
+    /// Under the map, or in the map's slot on the screen that has none.
+    Vec2 moreGamesPlace(int mapSlot) const;
+    void moveMoreGames(Owned<Action> way);
     void showMusicButton();
     void slideMenus(float distance);
 
     Handle<Menu> gearMenu_, nextMenu_;
     Handle<> gearClosed_, gearOpen_, home_, musicOn_, musicOff_, save_, common_, map_, next_, last_;
+    Handle<> moreGames_;
     Vec2 gearMenuPosition_;
 };
 

@@ -13,6 +13,12 @@ public:
     Node* getUINode() const { return uiNode_.get(); }
     void setUINode(Node* view) { uiNode_ = view; }
 
+    /// The back key closes the more-apps panel, or else opens the exit dialog.
+    void onKeyReleased(Key key) override;
+
+protected:
+    void onEnter() override { listenForKeys(); }
+
 private:
     Handle<> uiNode_;
 };

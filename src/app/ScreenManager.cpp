@@ -24,6 +24,8 @@
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
 #include "treatment/ZhiLiaoView.h"
+#include "bridge/PingFenManager.h"
+#include "bridge/PingFenView.h"
 
 #include <algorithm>
 
@@ -31,6 +33,7 @@ namespace veltrow {
 namespace {
 
 constexpr float kInterstitialDelay = 0.5f;
+constexpr float kRatingPromptDelay = 1.5f;
 
 // The curtain's timeline: each wait counts from the step before.
 constexpr float kWaitToClear = 0.6f;
@@ -86,6 +89,14 @@ void clearLayers() {
     HeadLayer::getInstance().removeAllChildren();
     XinShouLayer::getInstance().removeAllChildren();
     LanguageManager::getInstance().setIsXiuGai(false);
+}
+
+void promptForRatingIfDue() {
+    if (PingFenManager& rating = PingFenManager::getInstance(); rating.getChuXianNum() >= 1) {
+        rating.setChuXianNum(0);
+        MainLayer::getInstance().after(kRatingPromptDelay,
+                                       [] { UiLayer::getInstance().addSUINode(create<PingFenView>()); });
+    }
 }
 
 Vec2 scaleOnScreen(const Node& node) {
@@ -145,6 +156,7 @@ void ScreenManager::loadingCallBack() {
     if (screen.build) {
         MainLayer::getInstance().addUINode(screen.build());
     }
+    promptForRatingIfDue();
 }
 
 float ScreenManager::getScreenBigScale(Size design) const {

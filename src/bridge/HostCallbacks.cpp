@@ -4,6 +4,7 @@
 #include "bridge/RewardVideoManager.h"
 #include "bridge/SDKManager.h"
 #include "engine/scene/Stage.h"
+#include "bridge/promotion/AppManager.h"
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ void ignore(Text) {}
 
 void setAppList(Text packages) {
     DataManager::getInstance().setAppList(DataManager::getStringVector(packages, ","));
+    AppManager& apps = AppManager::getInstance();
+    apps.addXinAppHttp();
+    apps.addHuoBaoAppHttp();
+    apps.addTuiChuAppHttp();
 }
 
 constexpr HostCallback kCallbacks[] = {
@@ -43,7 +48,7 @@ constexpr HostCallback kCallbacks[] = {
     {"ADSplashActivity.onCloseSplash", [](Text) { sdk().onCloseSplash(); }},
     {"ADNativeMapManager.onNativeSuccess", ignore},
     {"ADNativeMapManager.onNativeClose", ignore},
-    {"APPListManager.setAppList", setAppList},
+    {HostCallback::kInstalledApps, setAppList},
 };
 
 } // namespace

@@ -13,10 +13,11 @@ struct HostCallback {
     static constexpr std::string_view kVideoCompleted = "ADRewardVideoManager.onRewardVideoCloseComplete";
     static constexpr std::string_view kBannerLoaded = "ADBannerManager.onBannerSuccess";
     static constexpr std::string_view kSplashClosed = "ADSplashActivity.onSplashClose";
+    static constexpr std::string_view kInstalledApps = "APPListManager.setAppList";
 
     /// "Class.method"
     std::string_view name;
-    /// Only "APPListManager.setAppList" reads the text.
+    /// Only `kInstalledApps` reads the text.
     void (*run)(std::string_view text);
 };
 

@@ -12,6 +12,7 @@
 #include "services/LanguageManager.h"
 #include "services/Saturating.h"
 #include "services/SoundManager.h"
+#include "bridge/promotion/AppManager.h"
 
 #include <cstdlib>
 
@@ -172,9 +173,14 @@ void SDKManager::ShowZfcmJiSuan() {
     tell("ShowZfcmJiSuan");
 }
 
-void SDKManager::onApp(const std::string& link, const std::string& /*package*/, bool isRecommend) {
-    logInfo("onApp: isRecommend " + std::to_string(isRecommend));
-    callHost({"onApp", HostCall::kTakesText, link});
+void SDKManager::onApp(const std::string& link, const std::string& package, bool isRecommend) {
+    const bool selfType = AppManager::getInstance().selfType();
+    logInfo("onApp: isRecommend " + std::to_string(isRecommend) + ", selfType " + std::to_string(selfType));
+    if (isRecommend && selfType) {
+        callHost({"onDownApp", HostCall::kTakesText, package});
+    } else {
+        callHost({"onApp", HostCall::kTakesText, link});
+    }
 }
 
 void SDKManager::showExit() {

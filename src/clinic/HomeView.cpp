@@ -10,6 +10,8 @@
 #include "services/LanguageManager.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
+#include "bridge/RateUsView.h"
+#include "bridge/promotion/MoreGamesView.h"
 
 namespace veltrow {
 namespace {
@@ -43,7 +45,9 @@ void HomeView::onRun() {
 void HomeView::addBadges() {
     Node& service = add<KeFuBtnView>();
     service.setY(service.y() - std::trunc(topInset()));
+    add<RateUsView>();
     add<YinSiZhengCeShuPingView>();
+    add<MoreGamesView>();
 }
 
 void HomeView::addHealthNotice() {

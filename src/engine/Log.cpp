@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace veltrow {
@@ -15,6 +16,12 @@ LogObserver& currentObserver() {
 
 void logInfo(std::string_view line) {
     std::fprintf(stderr, "veltrow: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void logDetail(std::string_view line) {
+    if (std::getenv("VELTROW_VERBOSE")) {
+        logInfo(line);
+    }
 }
 
 void logProblem(std::string_view line) {

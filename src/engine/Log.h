@@ -14,6 +14,9 @@ void logMissing(std::string_view why, std::string_view name);
 /// A diagnostic line on stderr that is nobody's fault.
 void logInfo(std::string_view line);
 
+/// The same for lines that come by the dozen: written only while VELTROW_VERBOSE is set.
+void logDetail(std::string_view line);
+
 /// Tells the observer what the game did: kinds are "sound", "host", "http" and "missing".
 void trace(std::string_view kind, std::string_view name);
 

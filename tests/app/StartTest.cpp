@@ -5,7 +5,7 @@
 #include "bridge/YinSiView.h"
 #include "engine/http/Http.h"
 #include "support/GameTest.h"
-#include "support/LoopbackServer.h"
+#include "hosts/desktop/LoopbackServer.h"
 
 #include <atomic>
 

@@ -25,6 +25,10 @@ std::optional<std::string> ScriptedHost::call(const HostCall& request) {
     if (!silent_ && request.method == "getSDPictures") {
         return photos.emplace_back(album_.file("photo" + std::to_string(photos.size() + 1) + ".png"));
     }
+    if (!silent_ && request.method == "onAllInit") {
+        deliverHostCallbackAfter(0, HostCallback::kInstalledApps);
+        return "";
+    }
     if (!silent_ && request.method == "showSplash") {
         deliverHostCallbackAfter(kSplashSeconds, HostCallback::kSplashClosed);
         return "";

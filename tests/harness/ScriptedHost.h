@@ -8,8 +8,8 @@
 
 namespace veltrow {
 
-/// The host of tests and of the driver. It shows nothing: it closes the splash, and always has a video ready
-/// that plays to its end. A silent one does neither, and leaves the callbacks to the test.
+/// The host of tests and of the driver. It shows nothing: it reports that no app is installed, closes the splash, and always has a video ready
+/// that plays to its end. A silent one does none of this, and leaves the callbacks to the test.
 class ScriptedHost : public Host {
 public:
     static constexpr float kSplashSeconds = 0.1f;

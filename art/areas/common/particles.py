@@ -39,9 +39,9 @@ def _burst(path, picture, colours, count=20, reach=1.0):
                     opacity=(255, 255, 255, 0))
 
 
-def _trail(path, picture=GLINT, colours=GOLDEN, rate=26, **settings):
+def _trail(path, picture=GLINT, colours=GOLDEN, rate=26, size=(20, 38), **settings):
     """Twinkles left behind by whatever carries the emitter."""
-    return Particle(path, picture, rate=rate, life=(0.35, 0.7), radius=(0, 16), speed=(8, 44), size=(20, 38),
+    return Particle(path, picture, rate=rate, life=(0.35, 0.7), radius=(0, 16), speed=(8, 44), size=size,
                     growth=TWINKLE, spin=(-90, 90), colours=colours, **settings)
 
 
@@ -75,7 +75,7 @@ def _celebrations():
 def _trails():
     yield _trail("particle/particle_jjj.plist", rate=16)
     yield _trail("particle/huanrao/particle_huanrao.plist")
-    yield _trail("moregames/anniu_gen.plist")
+    yield _trail("moregames/anniu_gen.plist", rate=16, size=(36, 64))
     yield _trail("collect/gensui.plist", STAR, RAINBOW, 34)
     yield Particle("particle/head_quan.plist", GLINT, rate=26, life=0.9, radius=48, size=(18, 28),
                    growth=TWINKLE, colours=WATERY, follow=True)

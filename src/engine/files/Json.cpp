@@ -3,9 +3,21 @@
 #include "engine/files/Fields.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+
+#include <charconv>
+#include <stdexcept>
 
 namespace veltrow {
 namespace {
+
+/// A document that converts its numbers itself: RapidJSON's conversion crashes on some absurd exponents.
+struct Document : rapidjson::Document {
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        double number = 0;
+        return std::from_chars(digits, digits + length, number).ec == std::errc() && Double(number);
+    }
+};
 
 Value convert(const rapidjson::Value& json, int depth) {
     require(depth <= Value::kMaxDepth, "nested too deeply");
@@ -37,11 +49,24 @@ Value convert(const rapidjson::Value& json, int depth) {
 } // namespace
 
 Value parseJson(const std::string& bytes) {
-    rapidjson::Document document;
     // The recursive parser would run out of stack before the depth could be checked.
-    document.Parse<rapidjson::kParseIterativeFlag>(bytes.c_str());
-    require(!document.HasParseError(), "not JSON");
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                                rapidjson::kParseNumbersAsStringsFlag;
+    Document document;
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream stream(bytes.data(), bytes.size());
+    auto read = [&](rapidjson::Document&) { return !reader.Parse<kFlags>(stream, document).IsError(); };
+    document.Populate(read);
+    require(!reader.HasParseError(), "not JSON");
     return convert(document, 0);
+}
+
+Value parseJsonOrNull(const std::string& bytes) {
+    try {
+        return parseJson(bytes);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 } // namespace veltrow

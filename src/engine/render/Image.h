@@ -51,4 +51,7 @@ private:
     std::vector<Color> pixels_;
 };
 
+/// Half as wide and as high, each pixel the mean of four.
+Image halved(const Image& image);
+
 } // namespace veltrow

@@ -45,24 +45,6 @@ void unpremultiply(Image& image) {
     }
 }
 
-Image halved(const Image& image) {
-    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
-    for (int y = 0; y < half.height(); ++y) {
-        const int below = std::min(2 * y + 1, image.height() - 1);
-        for (int x = 0; x < half.width(); ++x) {
-            const int right = std::min(2 * x + 1, image.width() - 1);
-            const auto mean = [&](Uint8 Color::*channel) {
-                return static_cast<Uint8>((image.at(2 * x, 2 * y).*channel + image.at(right, 2 * y).*channel +
-                                           image.at(2 * x, below).*channel +
-                                           image.at(right, below).*channel) /
-                                          4);
-            };
-            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
-        }
-    }
-    return half;
-}
-
 } // namespace
 
 Owned<Renderer> Renderer::onWindow(SDL_Window* window, std::string& error) {

@@ -71,6 +71,7 @@ std::optional<std::string> DesktopHost::call(const HostCall& request) {
 
 void DesktopHost::loadAdvertisements() const {
     deliverHostCallbackAfter(0, HostCallback::kVideoReady);
+    deliverHostCallbackAfter(0, HostCallback::kInstalledApps);
     if (settings_.hasBanner) {
         deliverHostCallbackAfter(0, HostCallback::kBannerLoaded);
     }

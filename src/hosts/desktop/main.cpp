@@ -4,6 +4,8 @@
 #include "engine/window/Window.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "bridge/ServerAddress.h"
+#include "hosts/desktop/StandInServer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,11 @@ int play(EngineSettings settings, bool hasBanner) {
         settings.save = defaultSave();
     }
     settings.sound = Audio::Output::Device;
+    // Declared before the engine, so that it stops after the last request is dropped.
+    std::optional<StandInServer> server;
+    if (serverAddress().empty()) {
+        serverAddress() = server.emplace(settings.resources).address();
+    }
     Engine engine(settings);
     if (!window->attach(error)) {
         return fail(error);

@@ -1,6 +1,6 @@
 #include "engine/http/Http.h"
 
-#include "support/LoopbackServer.h"
+#include "hosts/desktop/LoopbackServer.h"
 #include "support/StrictTest.h"
 
 #include <future>

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -12,21 +13,31 @@ class LoopbackServer : public httplib::Server {
 public:
     ~LoopbackServer() override {
         stop();
-        if (thread_.joinable())
+        if (thread_.joinable()) {
             thread_.join();
+        }
     }
 
-    /// Returns the base address.
+    /// Returns the base address, or an empty one if no port is to be had.
     std::string start() {
         const int port = bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { listen_after_bind(); });
-        while (!is_running())
+        if (port < 0) {
+            return {};
+        }
+        thread_ = std::thread([this] {
+            listen_after_bind();
+            hasEnded_ = true;
+        });
+        // A stop() before it runs would be lost.
+        while (!is_running() && !hasEnded_) {
             std::this_thread::yield();
+        }
         return "http://127.0.0.1:" + std::to_string(port);
     }
 
 private:
     std::thread thread_;
+    std::atomic<bool> hasEnded_ = false;
 };
 
 } // namespace veltrow

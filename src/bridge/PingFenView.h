@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/SUIView.h"
+
+namespace veltrow {
+
+/// The popup that asks for a review in the store.
+class PingFenView : public SUIView {
+public:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    void onRun() override;
+    void onEnter() override;
+    void onExit() override;
+};
+
+} // namespace veltrow
