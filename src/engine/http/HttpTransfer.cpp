@@ -17,6 +17,10 @@ HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request, const HttpLimits& 
     : multi_(multi), handle_(curl_easy_init()), request_(std::move(request)),
       maxBodyBytes_(limits.bodyBytes) {
     curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str());
+    if (request_.url.starts_with("http://127.0.0.1:")) {
+        // What is meant for this machine must not leave it for a proxy named in the environment.
+        curl_easy_setopt(handle_, CURLOPT_NOPROXY, "127.0.0.1");
+    }
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
