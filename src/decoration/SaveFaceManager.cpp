@@ -2,6 +2,7 @@
 
 #include "app/DataManager.h"
 #include "clinic/BingRenManager.h"
+#include "clinic/NodeGroups.h"
 #include "engine/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -51,9 +52,9 @@ void burstIf(bool effect, const Node& node) {
 }
 
 void wear(const Node& layer, int pick, bool effect) {
-    for (Node& item : layer.children()) {
-        item.setVisible(item.tag() == pick);
-        burstIf(effect && item.isVisible(), item);
+    showOnlyTag(layer, pick);
+    for (const Node& item : visibleOnes(layer.children())) {
+        burstIf(effect, item);
     }
 }
 
