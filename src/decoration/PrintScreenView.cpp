@@ -1,6 +1,5 @@
 #include "decoration/PrintScreenView.h"
 
-#include "app/SceneZ.h"
 #include "bridge/SDKManager.h"
 #include "decoration/PrintScreenManager.h"
 #include "engine/action/Actions.h"
@@ -8,8 +7,6 @@
 #include "framework/TouchPriority.h"
 #include "services/EffectManager.h"
 #include "services/SoundManager.h"
-
-#include <algorithm>
 
 namespace veltrow {
 namespace {
@@ -60,11 +57,6 @@ void PrintScreenView::arrangeButtons() {
 }
 
 bool PrintScreenView::onTouchBegan(const Touch& touch) {
-    // The back key can open the exit dialog over the panel, and that dialog must answer the finger.
-    const auto coversPanel = [](const Node& node) { return node.z() == SceneZ::kPromotion; };
-    if (std::ranges::any_of(parent()->children(), coversPanel)) {
-        return false;
-    }
     pickClickNode({kClose, kEmail, kPhoto}, touch);
     return true;
 }
