@@ -1,0 +1,57 @@
+#include "harness/play/Monkey.h"
+#include "bridge/HostCallbacks.h"
+#include "engine/audio/Audio.h"
+#include "engine/store/Store.h"
+#include "harness/Saves.h"
+#include "harness/play/Autoplayer.h"
+#include "support/Environment.h"
+#include "support/GameTest.h"
+
+#include <array>
+
+namespace veltrow {
+namespace {
+
+constexpr std::array<Size, 3> kShapes{{{680, 1210}, {720, 1600}, {768, 1024}}};
+constexpr int kShortestBurst = 60;
+constexpr int kLongestBurst = 700;
+/// The monkey takes over at any time up to this far into a visit.
+constexpr int kVisitSeconds = 110;
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// tools/soak runs this with other seeds and more inputs.
+TEST_P(MonkeyTest, AfterEveryBurstTheVisitCanStillBeFinished) {
+    const int seed = fromEnvironment("VELTROW_SEED", GetParam());
+    const int inputs = fromEnvironment("VELTROW_INPUTS", 1200);
+    options.seed = static_cast<unsigned>(seed);
+    options.size = kShapes.at(options.seed % kShapes.size());
+    if (seed % 4 != 0) {
+        options.saved = veteranSave(seed % 2 == 0 ? 0 : 5000);
+    }
+    Monkey monkey(game(), options.seed);
+    Autoplayer player(game());
+
+    while (monkey.inputsSoFar() < inputs) {
+        player.habits.isCareless = monkey.draw(2) == 0;
+        const double takeOver = game().time() + monkey.draw(kVisitSeconds * 100) / 100.0;
+        ASSERT_TRUE(player.playUntil([&] { return game().time() >= takeOver; }));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", let loose in " + player.whereabouts());
+        monkey.burst(kShortestBurst + monkey.draw(kLongestBurst - kShortestBurst));
+
+        if (!player.playVisits(1)) {
+            player.look("stuck");
+            FAIL() << "stuck in " << player.whereabouts();
+        }
+        game().wait(1);
+        EXPECT_THAT(audio().loops(), testing::IsEmpty());
+        EXPECT_GE(store().getInt("jinbi"), 0);
+        events.clear();
+    }
+    std::printf("%ld inputs\n", monkey.inputsSoFar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest, testing::Range(0, 8));
+
+} // namespace
+} // namespace veltrow
