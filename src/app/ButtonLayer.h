@@ -16,6 +16,7 @@ public:
     void setNextVisible(bool visible);
     /// True switches all the buttons off.
     void clearEvent(bool off);
+    const Node& homeButton() const { return *home_; }
 
     /// The bar slides out of the way while a tool is dragged.
     void onDropStartAction();

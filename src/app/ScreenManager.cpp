@@ -17,6 +17,7 @@
 #include "clinic/waiting/XuanZeView.h"
 #include "decoration/ZhanShiView.h"
 #include "decoration/ZhuangShiView.h"
+#include "dormant/handle/SelectOperateManager.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "framework/DropView.h"
@@ -113,6 +114,7 @@ ScreenManager& ScreenManager::getInstance() {
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     DataManager::getInstance().setIsKanShiPin(false);
     SUIManager::getInstance().setSUIView_index(0);
+    SelectOperateManager::getInstance().removeSelectOperate();
     SDKManager::getInstance().hideBanner();
     currentScene_ = scene;
     stage().scene().after(kInterstitialDelay, [] { SDKManager::getInstance().showChaYeAds(); });

@@ -1,6 +1,7 @@
 #include "framework/ListView.h"
 
 #include "bridge/RewardVideoManager.h"
+#include "dormant/collection/CollectionManager.h"
 #include "engine/action/Actions.h"
 #include "framework/TouchPriority.h"
 #include "services/SoundManager.h"
@@ -93,6 +94,7 @@ void ListView::tableCellTouched(TableView&, TableCell& cell) {
     for (const auto& icon : icons_) {
         icon->onClickEffect(icon == tapped);
     }
+    CollectionManager::getInstance().openCollect();
     tapped->onClick(touchPoint_);
     SoundManager::getInstance().playClickToolDouDou();
 }

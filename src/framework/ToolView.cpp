@@ -2,6 +2,7 @@
 
 #include "app/ScreenManager.h"
 #include "bridge/RewardVideoManager.h"
+#include "dormant/collection/CollectionManager.h"
 #include "engine/action/Actions.h"
 #include "services/SoundManager.h"
 
@@ -134,6 +135,7 @@ void ToolView::onTouchEnded(const Touch& touch) {
     if (Node* tool = getClickNode()) {
         endTap(*tool, touch);
     } else if (!isDragAborted_) {
+        CollectionManager::getInstance().openCollect();
         onToolDropEnded(touch);
     }
 }
@@ -161,6 +163,7 @@ void ToolView::endTap(Node& tool, const Touch& touch) {
         videos.onClickNodeLock(tool, true);
         return;
     }
+    CollectionManager::getInstance().openCollect();
     onToolClick(touch);
 }
 

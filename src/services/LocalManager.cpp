@@ -6,6 +6,9 @@
 #include "clinic/ChengJiuManager.h"
 #include "clinic/JiBingManager.h"
 #include "decoration/ZhuangShiPinManager.h"
+#include "dormant/collection/CollectionManager.h"
+#include "dormant/daily/DailyManager.h"
+#include "dormant/trophy/TrophyManager.h"
 #include "engine/store/Store.h"
 #include "services/JinBiManager.h"
 #include "services/SoundManager.h"
@@ -23,6 +26,7 @@ constexpr const char* kCoinsKey = "jinbi";
 constexpr const char* kTutorialKey = "xinshou";
 constexpr const char* kTeethHintKey = "zhuangshi_tishi_1";
 constexpr const char* kDressHintKey = "zhuangshi_tishi_2";
+constexpr const char* kCheckInKey = "dailyTime";
 
 std::string keyOf(const CHENGJIU_TYPE& medal) {
     return "chengjiu" + std::to_string(medal.id) + "_num";
@@ -42,6 +46,18 @@ std::string keyOf(const HUAZHUANGPIN_TYPE& item) {
 
 std::string keyOf(const ZHILIAOGONGJU_TYPE& tool) {
     return "gongju" + tool.name + "_open";
+}
+
+std::string keyOf(const COLLECT_TYPE& card) {
+    return "collection" + std::to_string(card.id) + "_open";
+}
+
+std::string keyOf(const TROPHY_TYPE& trophy, const char* field) {
+    return "trophy" + std::to_string(trophy.id) + field;
+}
+
+std::string keyOf(const DAILY_TYPE& daily) {
+    return "daily" + std::to_string(daily.day) + "_open";
 }
 
 bool isOwnedFromTheStart(const HUAZHUANGPIN_TYPE& item) {
@@ -174,6 +190,48 @@ void LocalManager::readLocal_ZhuangShi() {
 void LocalManager::writeLocal_ZhuangShi() {
     store().setBool(kTeethHintKey, DataManager::getInstance().getIsZhuangShi1());
     store().setBool(kDressHintKey, DataManager::getInstance().getIsZhuangShi2());
+}
+
+void LocalManager::readLocal_Collect() {
+    for (COLLECT_TYPE& card : CollectionManager::getInstance().collectList) {
+        card.open = store().getBool(keyOf(card));
+    }
+}
+
+void LocalManager::writeLocal_Collect() {
+    for (const COLLECT_TYPE& card : CollectionManager::getInstance().collectList) {
+        store().setBool(keyOf(card), card.open);
+    }
+}
+
+void LocalManager::readLocal_Trophy() {
+    for (TROPHY_TYPE& trophy : TrophyManager::getInstance().trophyList) {
+        trophy.x = store().getInt(keyOf(trophy, "_x"));
+        trophy.y = store().getInt(keyOf(trophy, "_y"));
+        trophy.open = store().getBool(keyOf(trophy, "_open"));
+    }
+}
+
+void LocalManager::writeLocal_Trophy() {
+    for (const TROPHY_TYPE& trophy : TrophyManager::getInstance().trophyList) {
+        store().setInt(keyOf(trophy, "_x"), trophy.x);
+        store().setInt(keyOf(trophy, "_y"), trophy.y);
+        store().setBool(keyOf(trophy, "_open"), trophy.open);
+    }
+}
+
+void LocalManager::readLocal_Daily() {
+    DailyManager::getInstance().setDailyTime(store().getInt(kCheckInKey));
+    for (DAILY_TYPE& daily : DailyManager::getInstance().dailyList) {
+        daily.open = store().getBool(keyOf(daily));
+    }
+}
+
+void LocalManager::writeLocal_Daily() {
+    store().setInt(kCheckInKey, DailyManager::getInstance().getDailyTime());
+    for (const DAILY_TYPE& daily : DailyManager::getInstance().dailyList) {
+        store().setBool(keyOf(daily), daily.open);
+    }
 }
 
 } // namespace veltrow

@@ -31,6 +31,16 @@ public:
     void writeLocal_ZhiLiaoGongJu();
     void writeLocal_XinShou();
     void writeLocal_ZhuangShi();
+
+    // The cards, trophies and check-in are no part of `readLocal`: a screen that uses one reads it first.
+
+    void readLocal_Collect();
+    void readLocal_Trophy();
+    void readLocal_Daily();
+
+    void writeLocal_Collect();
+    void writeLocal_Trophy();
+    void writeLocal_Daily();
 };
 
 } // namespace veltrow

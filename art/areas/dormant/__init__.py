@@ -1,0 +1,1 @@
+"""The pictures and layouts of the modules that no screen opens."""
