@@ -2,7 +2,7 @@
 #include "dormant/policy/YinSiZhengCeKuangView.h"
 #include "dormant/policy/YinSiZhengCeManager.h"
 #include "engine/widget/Label.h"
-#include "support/LoopbackServer.h"
+#include "hosts/desktop/LoopbackServer.h"
 
 #include <atomic>
 
