@@ -8,6 +8,7 @@ from art.pipeline import bar, node, sprite
 
 ABOVE_MOUTH = (340, 680)  # clear of the eyes, and near enough for a rubbing hint to point at the teeth
 FOREHEAD = (340, 930)
+_RINSE_HINT = (490, 474)
 _LENGTH, _HEIGHT = 318, 34
 _MARKER_START = 5.4
 _GOOD_FROM, _PREMIUM_GOOD_FROM, _HURTS_FROM = 174, 75, 243
@@ -82,6 +83,11 @@ def pivoted(meter, position):
                          for new, old, side in zip(position, meter.at, (_LENGTH, _HEIGHT)))
     meter.at = position
     return meter
+
+
+def rinse_bar():
+    """The water gun's progress bar. Its arrow stands in the corner of the mouth, clear of the eye."""
+    return pivoted(progress_bar(), _RINSE_HINT)
 
 
 def resources():

@@ -2,6 +2,8 @@
 #include "clinic/JiBingManager.h"
 #include "clinic/NodeGroups.h"
 #include "engine/audio/Audio.h"
+#include "engine/store/Store.h"
+#include "services/GouMaiView.h"
 #include "support/TreatmentTest.h"
 
 namespace veltrow {
@@ -85,8 +87,15 @@ TEST_F(KouChouTest, TooMuchSprayMakesThePatientSickOnceAndTheRinseClearsIt) {
 }
 
 TEST_F(KouChouTest, ThePremiumSprayIsDoneSoonerButIsAlwaysRinsed) {
-    own("penwu");
-    reach(KouChouSpray);
+    options.saved.emplace("jinbi", 650);
+    reach(KouChouPlaceSpray);
+    finger().tap(tray().tool("penwu", 2));
+    game().wait(1);
+    finger().tap(game().node<GouMaiView>().ui().child("goumai"));
+    game().wait(1);
+    EXPECT_EQ(store().getInt("jinbi"), 50);
+
+    playTo(KouChouSpray);
     wave(34);
     EXPECT_EQ(view().step(), KouChouSpray);
     wave(1);

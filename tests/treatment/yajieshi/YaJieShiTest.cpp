@@ -1,6 +1,8 @@
 #include "clinic/BingRenManager.h"
 #include "clinic/JiBingManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/store/Store.h"
+#include "services/GouMaiView.h"
 #include "support/TreatmentTest.h"
 
 namespace veltrow {
@@ -42,7 +44,15 @@ TEST_F(YaJieShiTest, TheOrdinaryLiquidMustBeSpatOutInTheThirdSecond) {
 }
 
 TEST_F(YaJieShiTest, ThePremiumLiquidMayBeSpatOutASecondSooner) {
-    own("rongjieye");
+    options.saved.emplace("jinbi", 550);
+    reach(YaJieShiPlaceLiquid);
+    finger().tap(tray().tool("rongjieye", 2));
+    game().wait(1);
+    finger().tap(game().node<GouMaiView>().ui().child("goumai"));
+    game().wait(1);
+    EXPECT_EQ(store().getInt("jinbi"), 50);
+
+    playToTheEnd();
     expectSafeWindowFrom(1);
 }
 

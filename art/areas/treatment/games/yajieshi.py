@@ -1,6 +1,6 @@
 """Calculus: a dissolving liquid to gargle, then a rinse."""
 
-from art.areas.treatment.meters import gauge, pivoted, progress_bar
+from art.areas.treatment.meters import gauge, pivoted, progress_bar, rinse_bar
 from art.areas.treatment.scene import scene, sprayer, suction
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, rinse_page, tray, variants
@@ -23,7 +23,8 @@ def _suds():
 
 
 _FOAM = centred("m_zhenliao/shukou_paomo.png", 224, 96, _suds())
-_FIZZ = Particle("m_zhenliao/shukou_par.plist", centred("m_zhenliao/shukou_pao.png", 52, 52, bubble(22, c.SKY)),
+_BUBBLE = centred("m_zhenliao/shukou_pao.png", 52, 52, bubble(22, c.SKY))
+_FIZZ = Particle("m_zhenliao/shukou_par.plist", _BUBBLE,
                  rate=14, area=(170, 20), life=(0.6, 1), speed=(70, 150), angle=(0, 180), gravity=(0, 40),
                  size=(20, 44), growth=(0.3, 1, 1.1), opacity=(255, 255, 255, 0), follow=True)
 
@@ -42,7 +43,7 @@ def _bottle(tag, tool):
 
 def resources():
     bottles = (_bottle(tag, tool) for tag, tool in enumerate(tools.DISSOLVING_LIQUIDS, 1))
-    yield scene("m_csb/zhiliao_yajieshi.csb", *bottles, suction(), _gargle_gauge(), progress_bar(),
+    yield scene("m_csb/zhiliao_yajieshi.csb", *bottles, suction(), _gargle_gauge(), rinse_bar(),
                 progress_bar("jindutiao_xishui"))
     yield tray("m_csb/zhiliao_yajieshi_tool.csb",
                variants("rongjieye", tools.DISSOLVING_LIQUIDS, _LIQUID_PRICE), rinse_page(),
