@@ -1,12 +1,15 @@
 #include "harness/play/Monkey.h"
-#include "bridge/HostCallbacks.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/Store.h"
+#include "framework/StepEndView.h"
 #include "harness/Saves.h"
 #include "harness/play/Autoplayer.h"
 #include "support/Environment.h"
 #include "support/GameTest.h"
+#include "treatment/ZhiLiaoCaoZuoView.h"
+#include "treatment/ZhiLiaoView.h"
 
+#include <algorithm>
 #include <array>
 
 namespace veltrow {
@@ -17,6 +20,26 @@ constexpr int kShortestBurst = 60;
 constexpr int kLongestBurst = 700;
 /// The monkey takes over at any time up to this far into a visit.
 constexpr int kVisitSeconds = 110;
+constexpr int kFramesPerCheck = 90;
+
+template <class T>
+long countChildren(const Node& node) {
+    return std::ranges::count_if(node.children(),
+                                 [](const Node& each) { return dynamic_cast<const T*>(&each); });
+}
+
+/// A step that runs twice need not stop the game, but it leaves two of something.
+void expectNothingTwice(const Node& scene) {
+    for (const Node* node : descendants(scene)) {
+        if (dynamic_cast<const ZhiLiaoCaoZuoView*>(node) || dynamic_cast<const ZhiLiaoView*>(node)) {
+            ASSERT_LE(countChildren<ZhiLiaoCaoZuoView>(*node), 1) << "in " << node->typeName();
+            ASSERT_LE(countChildren<StepEndView>(*node), 1) << "in " << node->typeName();
+        }
+        ASSERT_LE(node->children("duigou").size(), 1U) << "ticks on " << node->name();
+        ASSERT_LE(node->children("drop_view").size(), 1U);
+        ASSERT_LE(node->children("ren_animate").size(), 1U);
+    }
+}
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};
 
@@ -31,12 +54,18 @@ TEST_P(MonkeyTest, AfterEveryBurstTheVisitCanStillBeFinished) {
     }
     Monkey monkey(game(), options.seed);
     Autoplayer player(game());
+    game().frame = [this, frames = 0]() mutable {
+        engine().step();
+        if (++frames % kFramesPerCheck == 0 && !HasFailure()) {
+            expectNothingTwice(game().scene());
+        }
+    };
 
     while (monkey.inputsSoFar() < inputs) {
         player.habits.isCareless = monkey.draw(2) == 0;
         const double takeOver = game().time() + monkey.draw(kVisitSeconds * 100) / 100.0;
         ASSERT_TRUE(player.playUntil([&] { return game().time() >= takeOver; }));
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", let loose in " + player.whereabouts());
+        std::printf("let loose in %s\n", player.whereabouts().c_str());
         monkey.burst(kShortestBurst + monkey.draw(kLongestBurst - kShortestBurst));
 
         if (!player.playVisits(1)) {

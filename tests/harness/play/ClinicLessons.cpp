@@ -1,4 +1,5 @@
 #include "app/XinShouLayer.h"
+#include "bridge/KeFuView.h"
 #include "bridge/YinSiView.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/HomeView.h"
@@ -53,6 +54,10 @@ const Lesson kHome(+[](Autoplayer& player, HomeView& view) {
         player.look("home");
         player.tapIfThere(strays(player, view, "notice") ? view.find("fcm") : view.ui().find("start"));
     }
+});
+
+const Lesson kCustomerService(+[](Autoplayer& player, KeFuView& view) {
+    player.tapIfThere(view.ui().find("close"));
 });
 
 /// Opens an album, if the player has a reason to.
