@@ -12,6 +12,7 @@
 #include "framework/StepEndView.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
+#include "bridge/promotion/CaiNiXiHuanView.h"
 
 namespace veltrow {
 namespace {
@@ -23,6 +24,7 @@ constexpr const char* kApplause = "guzhang.mp3";
 constexpr int kFirstBackground = 1;
 constexpr float kApplauseDelay = 1.5f;
 constexpr float kApplauseSeconds = 3;
+constexpr float kSuggestionsDelay = 1.5f;
 
 } // namespace
 
@@ -34,6 +36,7 @@ void ZhanShiView::onRun() {
     addBg();
     addAction();
     addXiao(false);
+    after(kSuggestionsDelay, CaiNiXiHuanView::open);
 }
 
 void ZhanShiView::addPatient() {

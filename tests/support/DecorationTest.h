@@ -38,10 +38,11 @@ protected:
         }
         ASSERT_EQ(step(), tray);
     }
-    /// Opens the show screen and waits for its buttons.
+    /// Opens the show screen, closes the suggested apps and waits for its buttons.
     void show() {
         open(CURRENTSCENE::ZhanShi);
-        game().wait(5.5);
+        game().wait(2.5);
+        tap("btn_close", 3);
     }
 
     void tap(std::string_view path, double seconds = kSlideSeconds) {

@@ -19,7 +19,7 @@ SHOWN = ((toys.gamepad, c.SKY), (toys.rocket, c.BLUE), (toys.fish, c.AQUA), (toy
 
 BALLOON_SCALE = 1.1
 BALLOON_ICON = 116
-BALLOONS = ((0, 446), (-80, 262), (80, 262))
+BALLOONS = ((0, 446), (-82, 262), (82, 262))
 NAME_DROP = 88
 
 
@@ -36,20 +36,21 @@ def _toy(number, toy, colour):
 
 
 def _balloon(index, x, y):
-    """A slot, with a string from its lower edge down to the button."""
+    """A slot, with a plate for the name and a string from its lower edge down to the button."""
     half = BALLOON_ICON / 2
     length = y - half
     way = f"M0 {-length / 2}C14-20 {-x - 14} -10 {-x} {length / 2}"
     string = centred(f"apps/string_{index}.png", 200, length, curve(way, c.INK, 4))
+    plate = centred("apps/name_plate.png", 168, 42, box(162, 36, c.PAPER, 14, width=3))
     return frame("app", BALLOON_ICON, index, tag=index + 1, at=(x, y)).add(
-        sprite(string, at=(half, -length / 2), z=-3))
+        sprite(string, at=(half, -length / 2), z=-3), sprite(plate, at=(half, half - NAME_DROP)))
 
 
 def _badge():
     slots = [_balloon(index, *place) for index, place in enumerate(BALLOONS)]
     below = [{"tag": index + 1, "at": (x, y - NAME_DROP)} for index, (x, y) in enumerate(BALLOONS)]
     names = node("name_root", scale=BALLOON_SCALE).add(
-        *(label("", font_size=22, outline=(c.INK, 4), **place) for place in below))
+        *(label("", font_size=22, colour=c.INK, **place) for place in below))
     areas = node("anzhuang_root", scale=BALLOON_SCALE).add(*(area("anzhuang", 150, 44, **place) for place in below))
     timeline = Timeline().opacity(names, {0: 0, 40: 0, 56: 255})
     for index, slot in enumerate(slots):
@@ -62,7 +63,7 @@ def _badge():
 def resources():
     picture = _button()
     yield from (_toy(number, *shown) for number, shown in enumerate(SHOWN, 1))
-    home = node("holder", at=(86, 80), scale=HOME_SCALE).add(sprite(picture, "moregames"))
+    home = node("holder", at=(88, 80), scale=HOME_SCALE).add(sprite(picture, "moregames"))
     yield Layout("moregames/moregames.csb", screen(home, height=SHORT_HEIGHT))
     in_bar = node("holder", scale=BAR_SCALE).add(sprite(picture, "moregames"))
     nod = Timeline(frames=240).rotation(in_bar, {0: 0, 190: 0, 202: -8, 216: 8, 228: -4, 240: 0}, "smooth")

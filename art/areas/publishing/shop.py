@@ -30,10 +30,10 @@ def _wall():
 
 def _awning():
     def cloth(colour_of):
-        return group(path(f"M{x} -60h68V20a34 30 0 0 1-68 0Z", colour_of(index), None)
+        return group(path(f"M{x} -75h68V32a34 30 0 0 1-68 0Z", colour_of(index), None)
                      for index, x in enumerate(range(-AWNING_WIDTH // 2, AWNING_WIDTH // 2, 68)))
 
-    return centred("apps/awning.png", AWNING_WIDTH, 120, group(cloth(lambda _: c.INK), at=(0, 7), opacity=0.14),
+    return centred("apps/awning.png", AWNING_WIDTH, 150, group(cloth(lambda _: c.INK), at=(0, 7), opacity=0.14),
                    cloth(lambda index: c.WHITE if index % 2 else c.tint(c.ROSE, 0.2)))
 
 
@@ -59,7 +59,7 @@ def _cells(row):
 
 def _page():
     new_section = {"at": (CENTRE_X, NEW_TOP), "scale": SCALE}
-    title = centred("apps/title.png", 500, 110, ribbon(360, "更多游戏 More games", c.VIOLET))
+    title = centred("apps/title.png", 500, 110, ribbon(360, "更多游戏 More games", c.VIOLET, 66))
     end = centred("apps/end.png", 130, 32, (group(star(12, stroke=None, fill=c.WOOD), at=(x, 0)) for x in (-44, 0, 44)))
     scrolling = node("gundong").add(
         _heading("new", "新游戏 New", c.MINT, star(22, width=4), NEW_TOP),
@@ -67,14 +67,14 @@ def _page():
         node("xin", **new_section).add(*(each for row in range(NEW_ROWS) for each in _cells(row))),
         _heading("hot", "热门 Popular", c.ORANGE, group(heart(width=8), scale=0.52), HOT_TOP),
         node("gengduo", at=(CENTRE_X, HOT_TOP)))
-    return screen(sprite(_awning(), at=(CENTRE_X, SHORT_HEIGHT - 60)), sprite(title, at=(CENTRE_X + 20, 954)),
+    return screen(sprite(_awning(), at=(CENTRE_X, SHORT_HEIGHT - 75)), sprite(title, at=(CENTRE_X, 974)),
                   scrolling, sprite(end, "end", at=(CENTRE_X, HOT_TOP)), height=SHORT_HEIGHT)
 
 
 def resources():
     yield Layout("apps/apps_bj_shu.csb", screen(sprite(_wall(), at=(CENTRE_X, SHORT_HEIGHT / 2)), height=SHORT_HEIGHT))
     yield Layout("apps/apps_shu.csb", _page())
-    yield Layout("apps/apps_shu_close.csb", screen(sprite(CLOSE, "close", at=(62, 960)), height=SHORT_HEIGHT))
+    yield Layout("apps/apps_shu_close.csb", screen(sprite(CLOSE, "close", at=(58, 968)), height=SHORT_HEIGHT))
     yield Layout("apps/apps_1ceng_shu.csb",
                  node().add(node(scale=SCALE).add(_shelf(0)), node("gengduo", scale=SCALE).add(*_cells(0))))
     yield centred("apps/more_new.png", 84, 84, group(star(36, c.RED, width=4, points=10, inner=0.8),
