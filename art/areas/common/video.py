@@ -27,6 +27,7 @@ def _failure_notice():
 
 
 def resources():
-    yield centred("rewardvideo/video_loading.png", 124, 124, spinner())
+    for folder in ("rewardvideo", "yinsizhengcekuang"):
+        yield centred(f"{folder}/video_loading.png", 124, 124, spinner())
     yield centred("common/lock_ad.png", 60, 58, video_badge(40))
     yield Layout("rewardvideo/videofail.csb", _failure_notice())

@@ -1,6 +1,5 @@
 """The page that shows the privacy policy inside the game."""
 
-from art.areas.common.video import spinner
 from art.kit import icons, palette as c
 from art.kit.layouts import CENTRE_X, CLOSE, SHORT_HEIGHT, WIDTH, centred, screen, swatch
 from art.kit.svg import box, group, rect, text
@@ -27,7 +26,6 @@ def _bar():
 
 def resources():
     bar_y = SHORT_HEIGHT - BAR_HEIGHT / 2
-    yield centred(f"{FOLDER}/video_loading.png", 124, 124, spinner())
     yield _layout("_bj", sprite(swatch(f"{FOLDER}/paper.png", c.PAPER, size=PAPER_SIZE),
                                 at=(CENTRE_X, SHORT_HEIGHT / 2),
                                 scale=(WIDTH / PAPER_SIZE, SHORT_HEIGHT / PAPER_SIZE)))

@@ -18,12 +18,14 @@ def socket(side, colour=c.SAND):
 def frame(name, side, index, **common):
     """A node as large as its icon. Frames take their colours in turn."""
     colour, half = COLOURS[index % len(COLOURS)], side / 2
-    ring = (box(side + 6, side + 6, None, RADIUS, c.INK, RIM + 9) + box(side + 6, side + 6, None, RADIUS, colour, RIM)
+    ring = (box(side + 6, side + 6, None, RADIUS, c.INK, RIM + 9)
+            + box(side + 6, side + 6, None, RADIUS, colour, RIM)
             + group(curve("M0 26Q0 0 26 0H40", c.WHITE, 4, opacity=0.7), at=(-half - 3, -half - 3)))
     room = side + 2 * RIM + 8
     rim = centred(f"apps/rim_{side}_{index % len(COLOURS)}.png", room, room, ring)
     backing = centred(f"apps/backing_{side}.png", side, side, box(side, side, c.ICE, stroke=None))
-    return area(name, side, side, **common).add(sprite(backing, at=(half, half), z=-2), sprite(rim, at=(half, half)))
+    return area(name, side, side, **common).add(
+        sprite(backing, at=(half, half), z=-2), sprite(rim, at=(half, half)))
 
 
 def name_label(size, w, at):

@@ -41,7 +41,8 @@ def _exit_dialog():
     height, at, row = 520, (CENTRE_X, 470), 40
     board = _board("exit", height, c.SKY, "要走了吗？Leaving?", [(x, row) for x in COLUMNS])
     cells = [frame("app", ICON, index, tag=index + 1, at=(x, 0)).add(
-        name_label(NAME_SIZE, NAME_WIDTH, (ICON / 2, -NAME_DROP)), area("wan", NAME_WIDTH, 60, at=(ICON / 2, -30)))
+        name_label(NAME_SIZE, NAME_WIDTH, (ICON / 2, -NAME_DROP)),
+        area("wan", NAME_WIDTH, 60, at=(ICON / 2, -30)))
         for index, x in enumerate(COLUMNS)]
     leave = pill_picture("apps/leave.png", c.ORANGE, _door(), "退出 Leave", 262)
     root = dialog(board, node("gengduo", at=(CENTRE_X, at[1] + row)).add(*cells),

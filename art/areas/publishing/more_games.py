@@ -12,7 +12,7 @@ from art.pipeline import Layout, Timeline, node, sprite, text as label
 ENLARGED = 3
 SIZE, WINDOW = 88, 64
 HOME_SCALE = 0.46
-BAR_SCALE = 1 / ENLARGED / (0.52 * 1.1368)  # undoes the game's two scales: as large as the bar's other buttons
+BAR_SCALE = 1 / ENLARGED / (0.52 * 1.1368)  # undoes the game's two scales, to match the bar's buttons
 TOY_SIDE = 112
 SHOWN = ((toys.gamepad, c.SKY), (toys.rocket, c.BLUE), (toys.fish, c.AQUA), (toys.cake, c.LEMON),
          (toys.car, c.MINT), (toys.drum, c.LIME), (toys.twinkle, c.PINK))
@@ -31,7 +31,8 @@ def _button():
 
 
 def _toy(number, toy, colour):
-    return centred(f"moregames/{number}.png", TOY_SIDE, TOY_SIDE, box(TOY_SIDE, TOY_SIDE, c.tint(colour, 0.2), 20, None),
+    return centred(f"moregames/{number}.png", TOY_SIDE, TOY_SIDE,
+                   box(TOY_SIDE, TOY_SIDE, c.tint(colour, 0.2), 20, None),
                    group(toy(), at=(0, -3), scale=0.72))
 
 
@@ -51,7 +52,8 @@ def _badge():
     below = [{"tag": index + 1, "at": (x, y - NAME_DROP)} for index, (x, y) in enumerate(BALLOONS)]
     names = node("name_root", scale=BALLOON_SCALE).add(
         *(label("", font_size=22, colour=c.INK, **place) for place in below))
-    areas = node("anzhuang_root", scale=BALLOON_SCALE).add(*(area("anzhuang", 150, 44, **place) for place in below))
+    areas = node("anzhuang_root", scale=BALLOON_SCALE).add(
+        *(area("anzhuang", 150, 44, **place) for place in below))
     timeline = Timeline().opacity(names, {0: 0, 40: 0, 56: 255})
     for index, slot in enumerate(slots):
         start, end = 8 * index, 8 * index + 28

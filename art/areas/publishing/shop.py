@@ -1,7 +1,6 @@
 """The more-apps panel: a toy shop whose shelves hold the apps."""
 
 from art.areas.clinic.furniture import block, cushion
-from art.areas.common.video import spinner
 from art.areas.publishing.cells import cell, socket
 from art.kit import palette as c
 from art.kit.layouts import CENTRE_X, CLOSE, SHORT_HEIGHT, WIDTH, centred, screen
@@ -25,7 +24,8 @@ AWNING_WIDTH = 2040  # reaches the sides of a window that is wider than the page
 
 def _wall():
     stripes = (block(x, 0, 34, SHORT_HEIGHT, c.tint(c.WALL_PEACH, 0.4)) for x in range(17, WIDTH, 68))
-    return Picture("apps/wall.png", WIDTH, SHORT_HEIGHT, group(block(0, 0, WIDTH, SHORT_HEIGHT, c.WALL_PEACH), stripes))
+    return Picture("apps/wall.png", WIDTH, SHORT_HEIGHT,
+                   group(block(0, 0, WIDTH, SHORT_HEIGHT, c.WALL_PEACH), stripes))
 
 
 def _awning():
@@ -33,7 +33,8 @@ def _awning():
         return group(path(f"M{x} -75h68V32a34 30 0 0 1-68 0Z", colour_of(index), None)
                      for index, x in enumerate(range(-AWNING_WIDTH // 2, AWNING_WIDTH // 2, 68)))
 
-    return centred("apps/awning.png", AWNING_WIDTH, 150, group(cloth(lambda _: c.INK), at=(0, 7), opacity=0.14),
+    return centred("apps/awning.png", AWNING_WIDTH, 150,
+                   group(cloth(lambda _: c.INK), at=(0, 7), opacity=0.14),
                    cloth(lambda index: c.WHITE if index % 2 else c.tint(c.ROSE, 0.2)))
 
 
@@ -60,7 +61,8 @@ def _cells(row):
 def _page():
     new_section = {"at": (CENTRE_X, NEW_TOP), "scale": SCALE}
     title = centred("apps/title.png", 500, 110, ribbon(360, "更多游戏 More games", c.VIOLET, 66))
-    end = centred("apps/end.png", 130, 32, (group(star(12, stroke=None, fill=c.WOOD), at=(x, 0)) for x in (-44, 0, 44)))
+    end = centred("apps/end.png", 130, 32,
+                  (group(star(12, stroke=None, fill=c.WOOD), at=(x, 0)) for x in (-44, 0, 44)))
     scrolling = node("gundong").add(
         _heading("new", "新游戏 New", c.MINT, star(22, width=4), NEW_TOP),
         node(**new_section).add(*(_shelf(-row * ROW_PITCH) for row in range(NEW_ROWS))),
@@ -72,11 +74,11 @@ def _page():
 
 
 def resources():
-    yield Layout("apps/apps_bj_shu.csb", screen(sprite(_wall(), at=(CENTRE_X, SHORT_HEIGHT / 2)), height=SHORT_HEIGHT))
+    yield Layout("apps/apps_bj_shu.csb",
+                 screen(sprite(_wall(), at=(CENTRE_X, SHORT_HEIGHT / 2)), height=SHORT_HEIGHT))
     yield Layout("apps/apps_shu.csb", _page())
     yield Layout("apps/apps_shu_close.csb", screen(sprite(CLOSE, "close", at=(58, 968)), height=SHORT_HEIGHT))
     yield Layout("apps/apps_1ceng_shu.csb",
                  node().add(node(scale=SCALE).add(_shelf(0)), node("gengduo", scale=SCALE).add(*_cells(0))))
     yield centred("apps/more_new.png", 84, 84, group(star(36, c.RED, width=4, points=10, inner=0.8),
                                                      text("新", 0, 0, 32, stroke=None), rotate=12))
-    yield centred("yinsizhengcekuang/video_loading.png", 124, 124, spinner())

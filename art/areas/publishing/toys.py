@@ -34,7 +34,8 @@ def car():
     cabin = _solid("M-34 0L-26-28Q-24-34-16-34H12Q20-34 23-28L34 0Z", c.RED,
                    rect(-20, -25, 16, 22, c.ICE, 4, None), rect(2, -25, 16, 22, c.ICE, 4, None))
     wheels = mirrored(circle(27, 28, 14, c.SLATE, width=EDGE), circle(27, 28, 5, c.WHITE, None))
-    return cabin + _solid(rounded_outline(-52, -6, 104, 36, 15), c.RED, circle(46, 6, 7, c.LEMON, None)) + wheels
+    body = _solid(rounded_outline(-52, -6, 104, 36, 15), c.RED, circle(46, 6, 7, c.LEMON, None))
+    return cabin + body + wheels
 
 
 def cake():
