@@ -21,7 +21,7 @@ MORE = pill_picture("apps/more.png", c.VIOLET, group(gamepad(), scale=0.62), "æ›
 def _onlookers(name, patients, board_top):
     """Heads to go behind a board, with their chins on its edge."""
     left = -(len(patients) - 1) * 75
-    heads = (happy_head(patient, 132, at=(left + 150 * index, 46)) for index, patient in enumerate(patients))
+    heads = (happy_head(patient, 132, at=(left + 150 * index, 56)) for index, patient in enumerate(patients))
     return sprite(centred(f"apps/{name}_onlookers.png", 520, 300, heads), at=(CENTRE_X, board_top + 110))
 
 
