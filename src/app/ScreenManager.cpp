@@ -11,6 +11,8 @@
 #include "app/UiLayer.h"
 #include "app/XinShouLayer.h"
 #include "app/ZhuXinXiView.h"
+#include "bridge/PingFenManager.h"
+#include "bridge/PingFenView.h"
 #include "bridge/SDKManager.h"
 #include "clinic/HomeView.h"
 #include "clinic/diagnosis/ZhenDuanView.h"
@@ -25,8 +27,6 @@
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
 #include "treatment/ZhiLiaoView.h"
-#include "bridge/PingFenManager.h"
-#include "bridge/PingFenView.h"
 
 #include <algorithm>
 
@@ -158,6 +158,7 @@ void ScreenManager::loadingCallBack() {
     if (screen.build) {
         MainLayer::getInstance().addUINode(screen.build());
     }
+    engine().prepareLargePictures();
     promptForRatingIfDue();
 }
 

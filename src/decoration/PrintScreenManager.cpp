@@ -30,27 +30,37 @@ std::shared_ptr<Texture> PrintScreenManager::printScreen() {
 }
 
 void PrintScreenManager::beginSavePrintScreen() {
-    saved_ = saved_ || write();
+    saved_ = saved_ || startWriting();
     if (saved_) {
         // On the scene, to outlive the panel.
-        stage().scene().after(kHandOverDelay, [this] { savePrintScreening(); });
+        stage().scene().after(kHandOverDelay, [this, file = file_] { handOver(file); });
     }
 }
 
-bool PrintScreenManager::write() const {
+bool PrintScreenManager::startWriting() {
     const std::optional<std::string> path = callHost({"getSDPictures", HostCall::kReturnsText});
     if (!path) {
         // A host that hands out no paths at all is told all the same.
+        file_ = {};
         return true;
     }
     if (path->empty() || !renderTexture_) {
         return false;
     }
-    const bool isWritten = renderTexture_->image().save(*path);
-    if (!isWritten) {
-        logProblem("cannot write the photo " + *path);
+    // Encoding takes two frames or more, so it has a thread of its own.
+    file_ = {*path, std::async(std::launch::async, &Image::save, renderTexture_->image(), *path)};
+    return true;
+}
+
+void PrintScreenManager::handOver(const File& file) {
+    if (!file.isWritten.valid() || file.isWritten.get()) {
+        savePrintScreening();
+        return;
     }
-    return isWritten;
+    logProblem("cannot write the photo " + file.path);
+    if (file.path == file_.path) {
+        saved_ = false;
+    }
 }
 
 void PrintScreenManager::savePrintScreening() const {

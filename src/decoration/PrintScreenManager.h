@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 namespace veltrow {
 
@@ -30,8 +32,16 @@ public:
     void sendEmailPrintScreen();
 
 private:
-    bool write() const;
+    struct File {
+        std::string path;
+        std::shared_future<bool> isWritten;
+    };
 
+    bool startWriting();
+    /// Waits for the file, and tells the host unless it could not be written.
+    void handOver(const File& file);
+
+    File file_;
     std::shared_ptr<Texture> renderTexture_;
     bool saved_ = false;
     Mode mode_ = Mode::None;

@@ -75,6 +75,14 @@ void Engine::setRenderer(Owned<Renderer> renderer) {
     renderer_ = std::move(renderer);
 }
 
+void Engine::prepareLargePictures() {
+    if (renderer_) {
+        for (const Texture* texture : textures_.largeOnes()) {
+            renderer_->prepare(*texture);
+        }
+    }
+}
+
 void Engine::purgeCaches() {
     parsedFiles_.purge();
     textures_.purge();

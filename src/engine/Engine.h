@@ -54,6 +54,8 @@ public:
 
     /// Drops cached resources that nothing uses any more.
     void purgeCaches();
+    /// Decodes the large pictures of hidden nodes too, at a moment when a slow frame goes unseen.
+    void prepareLargePictures();
 
 private:
     friend Files& files();

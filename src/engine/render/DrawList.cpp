@@ -12,7 +12,7 @@ constexpr float kSmallestSmoothScale = 0.45f;
 
 int levelFor(const Texture& texture, const Affine& transform, const Rect& box, const Rect& part) {
     const Vec2 pixels = texture.size().at(part.max - part.min);
-    if (pixels.x == 0 || pixels.y == 0) {
+    if (texture.isLarge() || pixels.x == 0 || pixels.y == 0) {
         return 0;
     }
     float scale = std::max(std::abs(transform.xAxis.length() * box.size().width / pixels.x),

@@ -146,28 +146,37 @@ void Renderer::submit(const DrawList& list) {
 }
 
 const Texture::Upload& Renderer::upload(const Texture& texture, int level) {
-    Texture::Upload& upload = texture.uploads_.at(static_cast<std::size_t>(level));
-    if (upload.isTried) {
-        return upload;
+    const Texture::Upload& wanted = texture.uploads_.at(static_cast<std::size_t>(level));
+    if (wanted.isTried) {
+        return wanted;
     }
-    upload.isTried = true;
+    // What is drawn small is usually growing, so one decoding serves the finer levels too.
     Image image = texture.image();
-    upload.isOpaque = premultiply(image);
-    for (int i = 0; i < level; ++i) {
-        image = halved(image);
+    const bool isOpaque = premultiply(image);
+    for (Texture::Upload& each : std::span(texture.uploads_).first(static_cast<std::size_t>(level) + 1)) {
+        if (!each.isTried) {
+            each = {toDevice(image), true, isOpaque};
+        }
+        if (&each != &wanted) {
+            image = halved(image);
+        }
     }
+    return wanted;
+}
+
+std::shared_ptr<SDL_Texture> Renderer::toDevice(const Image& image) const {
     SDL_Texture* made = SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           image.width(), image.height());
-    if (made) {
-        SDL_UpdateTexture(made, nullptr, image.pixels().data(), image.bytesPerRow());
-        // A renderer takes its textures with it when it goes, and a singleton's texture may go later.
-        upload.texture.reset(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* gone) {
-            if (!owner.expired()) {
-                SDL_DestroyTexture(gone);
-            }
-        });
+    if (!made) {
+        return nullptr;
     }
-    return upload;
+    SDL_UpdateTexture(made, nullptr, image.pixels().data(), image.bytesPerRow());
+    // A renderer takes its textures with it when it goes, and a singleton's texture may go later.
+    return {made, [owner = std::weak_ptr(renderer_)](SDL_Texture* gone) {
+                if (!owner.expired()) {
+                    SDL_DestroyTexture(gone);
+                }
+            }};
 }
 
 } // namespace veltrow

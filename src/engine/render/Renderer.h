@@ -23,12 +23,16 @@ public:
     /// The frame's pixels, at its own size; transparent where nothing is drawn.
     Image capture(const DrawList& list);
 
+    /// Uploads a picture now, ahead of its first drawing.
+    void prepare(const Texture& texture) { upload(texture, 0); }
+
     SDL_Renderer* native() const { return renderer_.get(); }
 
 private:
     void submit(const DrawList& list);
     void clear(Color color);
     const Texture::Upload& upload(const Texture& texture, int level);
+    std::shared_ptr<SDL_Texture> toDevice(const Image& image) const;
 
     std::shared_ptr<SDL_Window> ownWindow_;
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -21,6 +21,8 @@ public:
     explicit Texture(Image image) { replace(std::move(image)); }
 
     Size size() const { return size_; }
+    /// A large picture takes long to decode. It has no smaller levels, being drawn small only in passing.
+    bool isLarge() const { return size_.width * size_.height >= kLargePixels; }
     /// A copy of the pixels.
     Image image() const { return source_(); }
     /// Changes the picture for everything that shows this texture.
@@ -28,6 +30,8 @@ public:
 
 private:
     friend class Renderer;
+
+    static constexpr float kLargePixels = 200'000;
 
     struct Upload {
         std::shared_ptr<SDL_Texture> texture;

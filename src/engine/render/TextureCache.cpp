@@ -33,6 +33,16 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name) {
     return found->second;
 }
 
+std::vector<const Texture*> TextureCache::largeOnes() const {
+    std::vector<const Texture*> large;
+    for (const auto& [name, texture] : textures_) {
+        if (texture && texture->isLarge()) {
+            large.push_back(texture.get());
+        }
+    }
+    return large;
+}
+
 void TextureCache::purge() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrow {
 
@@ -17,6 +18,9 @@ public:
 
     /// Drops the textures that nothing else holds.
     void purge();
+
+    /// Those that are too slow to decode in the middle of a frame.
+    std::vector<const Texture*> largeOnes() const;
 
     int count() const { return static_cast<int>(textures_.size()); }
 
