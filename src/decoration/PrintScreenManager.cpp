@@ -25,7 +25,7 @@ std::shared_ptr<Texture> PrintScreenManager::printScreen() {
     saved_ = false;
     const Size pixels{std::trunc(windowSize().width), std::trunc(windowSize().height)};
     // Never reused: a panel that is still sliding out goes on showing its own.
-    renderTexture_ = std::make_shared<Texture>(engine().capture(MainLayer::getInstance(), pixels));
+    renderTexture_ = engine().drawToTexture(MainLayer::getInstance(), pixels);
     return renderTexture_;
 }
 

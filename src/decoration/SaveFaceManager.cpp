@@ -143,7 +143,7 @@ void SaveFaceManager::onSaveFace(BaseView& view) {
     const Rect box = face.worldBox();
     Affine placement = face.toWorldTransform() * face.toParentTransform().inverse();
     placement.origin = placement.origin - box.min;
-    const auto picture = std::make_shared<Texture>(engine().capture(face, box.size(), placement));
+    const auto picture = engine().drawToTexture(face, box.size(), placement);
     DataManager::getInstance().setSaveFace(picture);
     view.add<Sprite>(picture).setPosition(windowSize().at({-1, -1}));
 }

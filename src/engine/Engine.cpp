@@ -49,11 +49,15 @@ void Engine::drawFrame() {
     }
 }
 
-Image Engine::capture(const Node& branch, Size size, const Affine& placement) {
+std::shared_ptr<Texture> Engine::drawToTexture(const Node& branch, Size size, const Affine& placement) {
     DrawList list;
     list.reset(size);
     branch.render(list, placement, 1);
-    return renderer() ? renderer()->capture(list) : Image{};
+    return renderer() ? renderer()->drawToTexture(list) : std::make_shared<Texture>(Image{});
+}
+
+Image Engine::capture(const Node& branch, Size size, const Affine& placement) {
+    return drawToTexture(branch, size, placement)->image();
 }
 
 Image Engine::screenshot() {

@@ -45,6 +45,8 @@ public:
     void drawFrame();
 
     /// Draws a branch into a picture of that size; `placement` carries its parent's space to the picture.
+    std::shared_ptr<Texture> drawToTexture(const Node& branch, Size size, const Affine& placement = {});
+    /// The same, as pixels.
     Image capture(const Node& branch, Size size, const Affine& placement = {});
     Image screenshot();
 

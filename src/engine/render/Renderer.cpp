@@ -94,23 +94,36 @@ void Renderer::present() {
     SDL_RenderPresent(native());
 }
 
-Image Renderer::capture(const DrawList& list) {
-    Image image(whole(list.size().width), whole(list.size().height));
-    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
-        SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image.width(),
-                          image.height()),
-        &SDL_DestroyTexture);
+std::shared_ptr<Texture> Renderer::drawToTexture(const DrawList& list) {
+    const int width = whole(list.size().width);
+    const int height = whole(list.size().height);
+    const std::shared_ptr<SDL_Texture> target =
+        own(SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!target || SDL_SetRenderTarget(native(), target.get()) != 0) {
         logProblem(std::string("cannot draw into a picture: ") + SDL_GetError());
-        return image;
+        return std::make_shared<Texture>(Image(width, height));
     }
     clear(kClear);
     submit(list);
-    SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
-                         image.bytesPerRow());
     SDL_SetRenderTarget(native(), nullptr);
-    unpremultiply(image);
-    return image;
+
+    // The pixels stay on the device unless somebody asks for them.
+    const auto readBack = [renderer = std::weak_ptr(renderer_), target, width, height] {
+        Image image(width, height);
+        if (const auto device = renderer.lock()) {
+            SDL_Texture* const current = SDL_GetRenderTarget(device.get());
+            SDL_SetRenderTarget(device.get(), target.get());
+            SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                                 image.bytesPerRow());
+            SDL_SetRenderTarget(device.get(), current);
+            unpremultiply(image);
+        }
+        return image;
+    };
+    auto texture =
+        std::make_shared<Texture>(Size{static_cast<float>(width), static_cast<float>(height)}, readBack);
+    texture->uploads_.front() = {.texture = target, .isTried = true};
+    return texture;
 }
 
 void Renderer::clear(Color color) {
@@ -165,12 +178,18 @@ const Texture::Upload& Renderer::upload(const Texture& texture, int level) {
 }
 
 std::shared_ptr<SDL_Texture> Renderer::toDevice(const Image& image) const {
-    SDL_Texture* made = SDL_CreateTexture(native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          image.width(), image.height());
+    std::shared_ptr<SDL_Texture> made = own(SDL_CreateTexture(
+        native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height()));
+    if (made) {
+        SDL_UpdateTexture(made.get(), nullptr, image.pixels().data(), image.bytesPerRow());
+    }
+    return made;
+}
+
+std::shared_ptr<SDL_Texture> Renderer::own(SDL_Texture* made) const {
     if (!made) {
         return nullptr;
     }
-    SDL_UpdateTexture(made, nullptr, image.pixels().data(), image.bytesPerRow());
     // A renderer takes its textures with it when it goes, and a singleton's texture may go later.
     return {made, [owner = std::weak_ptr(renderer_)](SDL_Texture* gone) {
                 if (!owner.expired()) {

@@ -20,8 +20,8 @@ public:
     /// Draws the frame as large as fits the window, with bars at the sides.
     void draw(const DrawList& list);
     void present();
-    /// The frame's pixels, at its own size; transparent where nothing is drawn.
-    Image capture(const DrawList& list);
+    /// The frame as a picture of its own size; transparent where nothing is drawn.
+    std::shared_ptr<Texture> drawToTexture(const DrawList& list);
 
     /// Uploads a picture now, ahead of its first drawing.
     void prepare(const Texture& texture) { upload(texture, 0); }
@@ -33,6 +33,7 @@ private:
     void clear(Color color);
     const Texture::Upload& upload(const Texture& texture, int level);
     std::shared_ptr<SDL_Texture> toDevice(const Image& image) const;
+    std::shared_ptr<SDL_Texture> own(SDL_Texture* made) const;
 
     std::shared_ptr<SDL_Window> ownWindow_;
     std::shared_ptr<SDL_Renderer> renderer_;
