@@ -4,6 +4,7 @@
 #include "bridge/Host.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/BackgroundSave.h"
 #include "engine/render/Texture.h"
 #include "framework/Design.h"
 
@@ -47,8 +48,7 @@ bool PrintScreenManager::startWriting() {
     if (path->empty() || !renderTexture_) {
         return false;
     }
-    // Encoding takes two frames or more, so it has a thread of its own.
-    file_ = {*path, std::async(std::launch::async, &Image::save, renderTexture_->image(), *path)};
+    file_ = {*path, saveInBackground(renderTexture_->image(), *path)};
     return true;
 }
 

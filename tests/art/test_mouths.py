@@ -24,6 +24,10 @@ def tags(root, path):
     return [child.tag for child in children(root, path)]
 
 
+def size_of(node):
+    return node.content["picture"].size if "picture" in node.content else node.content["size"]
+
+
 class MouthsTest(unittest.TestCase):
     roots = {mouth.name: mouth_root(mouth) for mouth in MOUTHS}
 
@@ -32,7 +36,7 @@ class MouthsTest(unittest.TestCase):
             with self.subTest(mouth=name, group=path):
                 targets = children(root, path)
                 self.assertEqual(len(set(tags(root, path))), len(targets))
-                self.assertGreaterEqual(min(min(each.content["picture"].size) * each.scale
+                self.assertGreaterEqual(min(min(size_of(each)) * each.scale
                                             for each in targets),
                                         SMALLEST_TARGET)
 
