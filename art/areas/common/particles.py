@@ -85,7 +85,7 @@ def _water_and_air():
     yield Particle("particle/huazhuang/pentou.plist", DROPLET, rate=90, life=(0.22, 0.38), angle=(160, 192),
                    speed=(260, 420), gravity=(0, -600), size=(9, 20), growth=(0.5, 1, 1), colours=WATERY,
                    opacity=(240, 220, 0))
-    yield Particle("m_zhenliao/paopao.plist", BUBBLE, rate=20, area=(80, 40), life=(0.6, 1.1), speed=(14, 70),
+    yield Particle("m_zhenliao/paopao.plist", BUBBLE, rate=45, area=(80, 40), life=(0.6, 1.1), speed=(14, 70),
                    gravity=(0, 50), size=(22, 56), growth=(0.3, 1, 1.1), opacity=(255, 255, 255, 0))
     yield Particle("NTPNG/Nc/yan.plist", PUFF, duration=0, burst=12, life=(0.6, 1.0), speed=(80, 220), drag=3,
                    gravity=(0, 90), size=(70, 120), growth=(0.5, 1, 1.3), opacity=(230, 170, 0))

@@ -23,6 +23,10 @@ _LENS = oval_outline(0, 0, RADIUS, RADIUS)
 _TOOTH = ("M-138-70C-156-196-56-196 0-164C56-196 156-196 138-70C130 0 116 50 106 110C98 186 44 196 34 140"
           "C28 104-28 104-34 140C-44 196-98 186-106 110C-116 50-130 0-138-70Z")
 _TOOTH_SIZE = (296, 372)
+_HOLE_SIZE = (160, 124)
+_DROP_SIZE = (240, 280)  # takes a drill or the forceps once their tip is on the hole, wherever the finger is
+_OVER_FORCEPS = (340, 1020)
+_BESIDE_CROWN = (386, 770)
 _GUM_LINES = {
     "tooth": "M-310 84Q-226 136-136 74Q0 160 136 74Q226 136 310 84",
     "gap": "M-310 96Q-150 196 0 122Q150 196 310 96",
@@ -129,10 +133,10 @@ def drilled_tooth(file, *marks):
                   offset=(0, 14))
     zigzag = "M4-84L-16-48L18-16L-10 22L10 54L0 84M18-16L52-26L66-6M-16-48L-52-38M-10 22L-44 38"
     crack = group(curve(zigzag, c.STEEL, 8), at=(4, 2)) + curve(zigzag, width=6)
-    drawing = big_tooth(group(*marks, at=(0, TOOTH_CENTRE[1] - CROWN[1])))
-    return tooth("yachi", thing("liehen", "liehen", (150, 184), crack, on_tooth((340, 574)), visible=False),
-                 thing("heise", "heise", (160, 124), hole, on_tooth(CROWN), opacity=1), file=file,
-                 drawing=drawing)
+    # The marks are a child, since the tooth's own picture is also that of the new tooth.
+    return tooth("yachi", thing("", file, _HOLE_SIZE, group(*marks), on_tooth(CROWN)),
+                 thing("liehen", "liehen", (150, 184), crack, on_tooth((340, 574)), visible=False),
+                 thing("heise", "heise", _DROP_SIZE, hole, on_tooth(CROWN), opacity=1))
 
 
 def filling():
@@ -165,5 +169,8 @@ def dish():
 
 def drilling(path_name, drilled, *extras):
     """The layout of a close-up whose tooth is drilled, and then filled or pulled."""
+    # The hint to rock lies across the tooth, so a finger that follows it has to take the forceps too.
+    grip = node(size=(440, 480), anchor=(0.5, 0.5), at=(0, 70))
+    meters = gauge(METER), progress_bar(at=_OVER_FORCEPS, pivot=_BESIDE_CROWN)
     return close_up(path_name, "tooth", behind=[drilled],
-                    front=[filling(), *extras, *drills(), forceps(), gauge(METER), progress_bar(at=BAR)])
+                    front=[filling(), *extras, *drills(), forceps().add(grip), *meters])

@@ -7,6 +7,7 @@ from art.kit.svg import box, circle, clip, curve, group, line, path, rect, round
 from art.pipeline import bar, node, sprite
 
 ABOVE_MOUTH = (340, 680)  # clear of the eyes, and near enough for a rubbing hint to point at the teeth
+IN_MOUTH = (420, 466)  # a pivot that puts the rubbing hint across both rows of teeth
 FOREHEAD = (340, 930)
 _RINSE_HINT = (490, 474)
 _LENGTH, _HEIGHT = 318, 34
@@ -55,9 +56,15 @@ _CLOCK = _picture("daojishi_zhong", (76, 88), rect(-9, -41, 18, 14, c.ROSE, 5, w
                   circle(0, 0, 23, c.WHITE, width=3), curve("M0-15V0L10 7", width=4))
 
 
-def _meter(name, at, filling, percent, ornament, **common):
-    """Its box is the track, so an x inside it is a reading."""
-    return node(name, size=(_LENGTH, _HEIGHT), anchor=(0.5, 0.5), at=at, **common).add(
+def _meter(name, at, filling, percent, ornament, pivot=None, **common):
+    """Its box is the track, so an x inside it is a reading.
+
+    It pops up from its pivot, and a rubbing hint stands beside that: a pivot on the work keeps the hint
+    off the meter.
+    """
+    pivot = pivot or at
+    anchor = (0.5 + (pivot[0] - at[0]) / _LENGTH, 0.5 + (pivot[1] - at[1]) / _HEIGHT)
+    return node(name, size=(_LENGTH, _HEIGHT), anchor=anchor, at=pivot, **common).add(
         sprite(_CASE, at=_MIDDLE), bar(filling, "bar", at=_MIDDLE, percent=percent), ornament)
 
 
