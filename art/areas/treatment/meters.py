@@ -84,17 +84,9 @@ def countdown(at, **common):
     return _meter("jindu", at, _TIME_LEFT, 100, sprite(_CLOCK, at=(-20, _HEIGHT / 2)), **common)
 
 
-def pivoted(meter, position):
-    """The meter, unmoved, with its anchor at that position: it grows from there, and hints stand there."""
-    meter.anchor = tuple(0.5 + (new - old) / side
-                         for new, old, side in zip(position, meter.at, (_LENGTH, _HEIGHT)))
-    meter.at = position
-    return meter
-
-
 def rinse_bar():
     """The water gun's progress bar. Its arrow stands in the corner of the mouth, clear of the eye."""
-    return pivoted(progress_bar(), _RINSE_HINT)
+    return progress_bar(pivot=_RINSE_HINT)
 
 
 def resources():

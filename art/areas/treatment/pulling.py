@@ -2,7 +2,7 @@
 
 from art.areas.mouths.rinse import blood_spot
 from art.areas.treatment import close_up as lens
-from art.areas.treatment.meters import gauge, pivoted, progress_bar
+from art.areas.treatment.meters import gauge, progress_bar
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, tray, variants
 from art.kit.svg import group
@@ -23,4 +23,4 @@ def blood():
 
 def meters():
     """The gauge of the pull and the progress bar of the swab."""
-    return gauge(lens.BAR, visible=False), pivoted(progress_bar(at=lens.BAR, visible=False), _WIPING_HINT)
+    return gauge(lens.BAR, visible=False), progress_bar(at=lens.BAR, pivot=_WIPING_HINT, visible=False)

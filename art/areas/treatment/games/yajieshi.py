@@ -1,6 +1,6 @@
 """Calculus: a dissolving liquid to gargle, then a rinse."""
 
-from art.areas.treatment.meters import gauge, pivoted, progress_bar, rinse_bar
+from art.areas.treatment.meters import gauge, progress_bar, rinse_bar
 from art.areas.treatment.scene import scene, sprayer, suction
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, rinse_page, tray, variants
@@ -31,7 +31,7 @@ _FIZZ = Particle("m_zhenliao/shukou_par.plist", _BUBBLE,
 
 def _gargle_gauge():
     """The foam on the closed lips belongs to the gauge, so that it comes and goes with it."""
-    meter = pivoted(gauge(), _CLOSED_LIPS)
+    meter = gauge(pivot=_CLOSED_LIPS)
     lips = tuple(share * side for share, side in zip(meter.anchor, meter.content["size"]))
     return meter.add(sprite(_FOAM, at=lips), emitter(_FIZZ, at=lips))
 
