@@ -15,6 +15,8 @@ CENTRE = (340, 610)
 RADIUS = 294
 METER = (340, 968)  # above the frame
 BAR = (340, 842)  # inside it, near the work
+UNDER_TOOTH = (340, 366)  # for a meter that shows with the forceps; above them the coin panel may cover it
+RUBBING_HINT = (60, 600)  # a meter's pivot that puts the arrow at the left rim, clear of the work
 TOOTH_CENTRE = (340, 590)
 CROWN = (340, 680)  # the middle of the tooth's biting part
 GUM = (340, 440)
@@ -25,7 +27,6 @@ _TOOTH = ("M-138-70C-156-196-56-196 0-164C56-196 156-196 138-70C130 0 116 50 106
 _TOOTH_SIZE = (296, 372)
 _HOLE_SIZE = (160, 124)
 _DROP_SIZE = (240, 280)  # takes a drill or the forceps once their tip is on the hole, wherever the finger is
-_OVER_FORCEPS = (340, 1020)
 _BESIDE_CROWN = (386, 770)
 _GUM_LINES = {
     "tooth": "M-310 84Q-226 136-136 74Q0 160 136 74Q226 136 310 84",
@@ -156,7 +157,9 @@ def forceps():
     """The node "qianzi", which grips the crown and rocks about it. Its first two children are its halves."""
     half = tools.FORCEPS_HALF
     left = half.placed("zuo", (0, 0), flip_x=True)
-    left.at = (-left.at[0], left.at[1])
+    # The ring and the sparkle go to the first half's anchor, so that lies on the crown.
+    left.anchor = (0.5 + left.at[0] / half.size[0], 0.5 - left.at[1] / half.size[1])
+    left.at = (0, 0)
     hinge = thing("", "qianzi_zhou", (48, 48), group(hand_tools.forceps_hinge(), scale=half.zoom),
                   (0, hand_tools.HINGE * half.zoom))
     return node("qianzi", at=CROWN, opacity=1).add(left, half.placed("you", (0, 0)), hinge)
@@ -171,6 +174,6 @@ def drilling(path_name, drilled, *extras):
     """The layout of a close-up whose tooth is drilled, and then filled or pulled."""
     # The hint to rock lies across the tooth, so a finger that follows it has to take the forceps too.
     grip = node(size=(440, 480), anchor=(0.5, 0.5), at=(0, 70))
-    meters = gauge(METER), progress_bar(at=_OVER_FORCEPS, pivot=_BESIDE_CROWN)
+    meters = gauge(METER), progress_bar(at=UNDER_TOOTH, pivot=_BESIDE_CROWN)
     return close_up(path_name, "tooth", behind=[drilled],
                     front=[filling(), *extras, *drills(), forceps().add(grip), *meters])

@@ -5,6 +5,7 @@
 #include "clinic/OpacityState.h"
 #include "engine/action/Actions.h"
 #include "services/EffectManager.h"
+#include "services/HeadManager.h"
 #include "services/SoundManager.h"
 #include "treatment/common/Cues.h"
 #include "treatment/common/Pace.h"
@@ -46,7 +47,7 @@ void ZhiLiaoDuanLieView::decodeStep() {
         bringLampIn();
         break;
     case GAME_STEP::DuanLieSwitchOn:
-        hintTap(lamp());
+        HeadManager::getInstance().addClickHead(lamp(), HEADPOSITION::Anchor, true);
         break;
     case GAME_STEP::DuanLieCure:
         shine();

@@ -13,7 +13,7 @@ from art.pipeline import node
 _SPRAY_PRICE = 600
 _SPRAY_ZOOM = 1.3
 _NOZZLE = (432, 496)  # beside the cloud, and aimed at it
-_WAVING_HINT = (470, 400)  # the arrow stands 70 to the right of this, by the can
+_WAVING_HINT = (90, 474)  # the arrow stands 70 to the right of this, across the cloud from the can
 _SCRAP_SIZE = (124, 116)
 _SMELL = (340, 776)
 

@@ -16,7 +16,6 @@ _LUMP_COLOUR = "#D875C0"
 _BLISTERS = ((222, 474), (344, 534), (452, 462))
 _GERMS = (((144, 610), c.LIME, -14), ((262, 742), c.VIOLET, 8), ((424, 736), c.SKY, -8),
           ((536, 604), c.ORANGE, 14))
-_OVER_THE_TEETH = (340, 690)
 _FRAMES = 75  # of both animations
 _IN_HAND = {"rotation": -45, "scale": 1.2}  # the animated needle takes over from the dragged one
 _NOZZLE = (500, 720)
@@ -59,7 +58,8 @@ def _close_up():
         lens.thing("fayan", "fayan", (460, 286), _lump(), _LUMP),
         _spots("shangkou", 96, wound(32), visible=False), _spots("nongbao", 104, blister(41)),
         lens.thing("fayan_xijun", "fayan_xijun", (380, 260), _mess(), _LUMP, visible=False), _germs(),
-        countdown(lens.METER, visible=False), progress_bar(at=_OVER_THE_TEETH, visible=False)])
+        countdown(lens.METER, visible=False),
+        progress_bar(at=lens.BAR, pivot=lens.RUBBING_HINT, visible=False)])
 
 
 def _prick():

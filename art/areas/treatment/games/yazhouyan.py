@@ -14,9 +14,7 @@ _SWELLING = (340, 462)
 _SOCKET = (340, 456)
 _PUFFY = "#F77FB4"
 _BLOOD = "#F0384E"
-_ABOVE_HANDLES = (340, 1022)
 _ROCKING_HINT = (340, 964)  # the arrow appears below it, across the handles
-_IN_THE_GAP = (340, 640)
 
 
 def _face(mood):
@@ -59,8 +57,8 @@ def _close_up():
     return lens.close_up("m_csb/zhiliao_yazhouyan_da.csb", "tooth", behind=teeth, front=[
         lens.thing("hongzhong", "hongzhong", (440, 220), _swelling(), _SWELLING),
         lens.thing("xue", "xue_yazhouyan", (170, 160), _blood(), _SOCKET, visible=False),
-        lens.forceps(), node("huadong", at=_ROCKING_HINT), gauge(_ABOVE_HANDLES, visible=False),
-        progress_bar(at=_IN_THE_GAP, visible=False)])
+        lens.forceps(), node("huadong", at=_ROCKING_HINT), gauge(lens.UNDER_TOOTH, visible=False),
+        progress_bar(at=lens.BAR, pivot=lens.RUBBING_HINT, visible=False)])
 
 
 def resources():
