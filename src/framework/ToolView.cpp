@@ -7,7 +7,6 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace veltrow {
 namespace {
@@ -96,7 +95,9 @@ NodeList ToolView::tools() const {
 
 Node* ToolView::toolAt(Vec2 point) const {
     for (const Node& group : ui().child("tool").children()) {
-        for (Node& tool : group.children() | std::views::reverse) {
+        NodeList topFirst = group.children();
+        std::ranges::reverse(topFirst);
+        for (Node& tool : topFirst) {
             if (tool.name() != kDecoration && tool.name() != kShadowName && getIsClickNode(tool, point)) {
                 return &tool;
             }

@@ -118,8 +118,8 @@ void HeadManager::addClickHead(const Node& node, HEADPOSITION where, bool remove
         removeMoveHead();
         removeGuideHead();
     }
-    auto hand =
-        SkelvoManager::getInstance().getActionNodeFromSkelvo("zhishishou_lan", ALIGNTYPE::None, SCALETYPE::Fit);
+    auto hand = SkelvoManager::getInstance().getActionNodeFromSkelvo("zhishishou_lan", ALIGNTYPE::None,
+                                                                     SCALETYPE::Fit);
     hand->setAnchor({0.25f, 0.7f});
     const Vec2 offset = offsetTo(node, fractionOf(where, node)) * node.scale();
     put(std::move(hand), kPointingHand, onLayer(node, offset), 1.5f);
@@ -137,7 +137,8 @@ void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
     // A caller keeps the hand out of sight for one glide by giving it this opacity.
     constexpr int kUnseen = 1;
     Node& hand = putGlidingHand(kDragHand, layer().fromWorld(from));
-    hand.run(forever(moveTo(3, layer().fromWorld(to), Ease::ExponentialOut), placeAt(hand.position()), call([&hand] {
+    hand.run(forever(moveTo(3, layer().fromWorld(to), Ease::ExponentialOut), placeAt(hand.position()),
+                     call([&hand] {
                          if (hand.opacity() == kUnseen) {
                              hand.setOpacity(Node::kOpaque);
                              hand.setVisible(true);
@@ -156,6 +157,7 @@ void HeadManager::addMoveHead(const Node& from, Vec2 to) {
 void HeadManager::addMoveHead(const std::vector<Vec2>& points) {
     removeMoveHead();
     std::vector<Vec2> path;
+    path.reserve(points.size());
     for (const Vec2 point : points) {
         path.push_back(layer().fromWorld(point));
     }

@@ -65,7 +65,7 @@ TEST_F(PolicyTest, ALongPolicyStartsAtItsTopAndScrollsToItsEnd) {
     for (int swipe = 0; swipe < 8; ++swipe) {
         finger().drag({380, 50}, {380, 850});
     }
-    EXPECT_NEAR(info.worldBox().min.y, 1024 / 4 - 20, 2);
+    EXPECT_NEAR(info.worldBox().min.y, 1024.0 / 4 - 20, 2);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         for (int i = 0; i < 100; ++i) {
             image.at(10 + i % 10, i / 10) = kBlue;
         }
-        const std::string path = folder.file("picture.png");
+        std::string path = folder.file("picture.png");
         EXPECT_TRUE(image.save(path));
         return path;
     }

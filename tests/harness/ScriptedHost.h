@@ -8,11 +8,12 @@
 
 namespace veltrow {
 
-/// The host of tests and of the driver. It shows nothing: it reports that no app is installed, closes the splash, and always has a video ready
-/// that plays to its end. A silent one does none of this, and leaves the callbacks to the test.
+/// The host of tests and of the driver. It shows nothing: it reports that no app is installed, closes the
+/// splash, and always has a video ready that plays to its end. A silent one does none of this, and leaves the
+/// callbacks to the test.
 class ScriptedHost : public Host {
 public:
-    static constexpr float kSplashSeconds = 0.1f;
+    static constexpr float kSplashSeconds = 0;
     static constexpr float kVideoSeconds = 1;
 
     /// Becomes the game's host for as long as it lives.

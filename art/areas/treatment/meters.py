@@ -7,9 +7,8 @@ from art.kit.svg import box, circle, clip, curve, group, line, path, rect, round
 from art.pipeline import bar, node, sprite
 
 ABOVE_MOUTH = (340, 680)  # clear of the eyes, and near enough for a rubbing hint to point at the teeth
-IN_MOUTH = (420, 466)  # a pivot that puts the rubbing hint across both rows of teeth
+BESIDE_MOUTH = (540, 474)  # a pivot that puts the rubbing hint on the cheek, clear of eyes and teeth
 FOREHEAD = (340, 930)
-_RINSE_HINT = (490, 474)
 _LENGTH, _HEIGHT = 318, 34
 _MARKER_START = 5.4
 _GOOD_FROM, _PREMIUM_GOOD_FROM, _HURTS_FROM = 174, 75, 243
@@ -84,9 +83,9 @@ def countdown(at, **common):
     return _meter("jindu", at, _TIME_LEFT, 100, sprite(_CLOCK, at=(-20, _HEIGHT / 2)), **common)
 
 
-def rinse_bar():
-    """The water gun's progress bar. Its arrow stands in the corner of the mouth, clear of the eye."""
-    return progress_bar(pivot=_RINSE_HINT)
+def mouth_bar():
+    """The progress bar of a tool that rubs up and down in the whole mouth."""
+    return progress_bar(pivot=BESIDE_MOUTH)
 
 
 def resources():

@@ -24,7 +24,8 @@ struct PixelArea {
 
 /// Where that point's pixel is among the picture's pixels. The point must be inside.
 inline std::size_t pixelIndex(const Image& image, int x, int y) {
-    return static_cast<std::size_t>(x + (image.height() - y) * image.width());
+    const int index = x + (image.height() - y) * image.width();
+    return static_cast<std::size_t>(index);
 }
 
 /// Null for a point outside the picture.

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 
 namespace veltrow {
 namespace {
@@ -52,7 +51,8 @@ Turn whoseTurn(Node& node) {
 
 /// Popups are asked before the bar, by their priority or, like the scanner, by their layer.
 bool isOverButtonBar(const Node* view) {
-    return view && (view->listening().value_or(Listening{}).priority < -1 || view->parent() == &UiLayer::getInstance());
+    return view && (view->listening().value_or(Listening{}).priority < -1 ||
+                    view->parent() == &UiLayer::getInstance());
 }
 
 bool isScreenLocked() {

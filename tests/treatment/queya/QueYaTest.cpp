@@ -37,7 +37,7 @@ TEST_F(QueYaTest, ADragFitsOneToothAndTheLastEndsTheGameAtItsRelease) {
     rub(lower, 1);
     EXPECT_GT(lower.y(), homes.y);
     game().wait(0.5);
-    EXPECT_EQ(Vec2(upper.y(), lower.y()), homes);
+    EXPECT_EQ((Vec2{upper.y(), lower.y()}), homes);
     EXPECT_EQ(view().step(), QueYaNewTeeth);
     finger().up();
     EXPECT_EQ(view().step(), QueYaEnd);

@@ -2,7 +2,7 @@
 
 from art.areas.mouths.illnesses.kouchou import STINK, stink_cloud
 from art.areas.treatment import close_up as lens
-from art.areas.treatment.meters import gauge, rinse_bar
+from art.areas.treatment.meters import gauge, mouth_bar
 from art.areas.treatment.scene import scene, sprayer, suction
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, rinse_page, tray, variants
@@ -60,7 +60,7 @@ def resources():
     sprays = (sprayer(f"penwu{tag}", tool.resized(f"{tool.file}_da", _SPRAY_ZOOM), _NOZZLE, tag=tag)
               for tag, tool in enumerate(tools.SPRAYS, 1))
     yield scene("m_csb/zhiliao_kouchou.csb", *sprays, suction(), gauge(pivot=_WAVING_HINT),
-                rinse_bar())
+                mouth_bar())
     yield tray("m_csb/zhiliao_kouchou_tool.csb", [Slot("fangdajing", tools.MAGNIFIER)],
                variants("penwu", tools.SPRAYS, _SPRAY_PRICE), rinse_page())
     yield _close_up()

@@ -1,6 +1,6 @@
 """Calculus: a dissolving liquid to gargle, then a rinse."""
 
-from art.areas.treatment.meters import gauge, progress_bar, rinse_bar
+from art.areas.treatment.meters import gauge, mouth_bar, progress_bar
 from art.areas.treatment.scene import scene, sprayer, suction
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, rinse_page, tray, variants
@@ -43,7 +43,7 @@ def _bottle(tag, tool):
 
 def resources():
     bottles = (_bottle(tag, tool) for tag, tool in enumerate(tools.DISSOLVING_LIQUIDS, 1))
-    yield scene("m_csb/zhiliao_yajieshi.csb", *bottles, suction(), _gargle_gauge(), rinse_bar(),
+    yield scene("m_csb/zhiliao_yajieshi.csb", *bottles, suction(), _gargle_gauge(), mouth_bar(),
                 progress_bar("jindutiao_xishui"))
     yield tray("m_csb/zhiliao_yajieshi_tool.csb",
                variants("rongjieye", tools.DISSOLVING_LIQUIDS, _LIQUID_PRICE), rinse_page(),
