@@ -22,14 +22,14 @@ protected:
     PaintingTest() { sprite.setAnchor({}); }
 
     std::string save(const Image& image) {
-        const std::string path = folder.file(std::to_string(++files_) + ".png");
+        std::string path = folder.file(std::to_string(++files_) + ".png");
         EXPECT_TRUE(image.save(path));
         return path;
     }
 
     /// Returns the picture's file.
     std::string show(const Image& image) {
-        const std::string path = save(image);
+        std::string path = save(image);
         sprite.setPicture(path);
         return path;
     }
