@@ -7,12 +7,12 @@
 #include "app/UiLayer.h"
 #include "bridge/Host.h"
 #include "bridge/RewardVideoManager.h"
+#include "bridge/promotion/AppManager.h"
 #include "engine/Log.h"
 #include "engine/scene/Stage.h"
 #include "services/LanguageManager.h"
 #include "services/Saturating.h"
 #include "services/SoundManager.h"
-#include "bridge/promotion/AppManager.h"
 
 #include <cstdlib>
 
@@ -21,6 +21,7 @@ namespace veltrow {
 namespace {
 
 constexpr int kBannerMargin = 15;
+constexpr float kLogoLingerSeconds = 0.3f;
 
 void tell(std::string_view method) {
     callHost({method});
@@ -118,7 +119,8 @@ void SDKManager::showSplash() {
 
 void SDKManager::onSplashClose() {
     if (ScreenManager::getInstance().getCurrentScene() == CURRENTSCENE::Logo) {
-        stage().scene().after(0.3f, [] { ScreenManager::getInstance().changeScene(CURRENTSCENE::Home, true); });
+        stage().scene().after(kLogoLingerSeconds,
+                              [] { ScreenManager::getInstance().changeScene(CURRENTSCENE::Home, true); });
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kTerms = "di";
 constexpr std::string_view kPermissionPanel = "quanxian_root";
 constexpr const char* kLeaveSound = "yinsizhengce_res/tanjinkuang.mp3";
+constexpr float kPromptDelay = 0.2f;
+constexpr float kLeaveDelay = 0.3f;
 
 /// Replaces this view. The button bar stays hidden over the logo.
 void goToLogo() {
@@ -41,8 +43,8 @@ void YinSiView::onRun() {
 }
 
 bool YinSiView::onTouchBegan(const Touch& touch) {
-    const Node* button =
-        firstHit(ui().child(kTerms), {"agree", "disagree", "yinsi_lianjie", "yinsi_ertong_lianjie"}, touch.location);
+    const Node* button = firstHit(
+        ui().child(kTerms), {"agree", "disagree", "yinsi_lianjie", "yinsi_ertong_lianjie"}, touch.location);
     if (!button) {
         touchPermissionPanel(touch);
         return true;
@@ -69,7 +71,8 @@ void YinSiView::agree() {
 }
 
 void YinSiView::touchPermissionPanel(const Touch& touch) {
-    const Node* button = firstHit(ui().child(kPermissionPanel), {"btn_agree", "btn_disagree", "btn_ok"}, touch.location);
+    const Node* button =
+        firstHit(ui().child(kPermissionPanel), {"btn_agree", "btn_disagree", "btn_ok"}, touch.location);
     if (!button) {
         return;
     }
@@ -86,7 +89,7 @@ void YinSiView::confirmPermission() {
     Node& panel = ui().child(kPermissionPanel);
     panel.setVisible(false);
     if (panel.child("btn_disagree").isVisible()) {
-        panel.run(sequence(delay(0.2f), call(askForPermissions), delay(0.3f), call(goToLogo)));
+        panel.run(sequence(delay(kPromptDelay), call(askForPermissions), delay(kLeaveDelay), call(goToLogo)));
     } else {
         goToLogo();
     }

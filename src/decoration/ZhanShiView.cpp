@@ -3,7 +3,9 @@
 #include "app/ButtonLayer.h"
 #include "app/DataManager.h"
 #include "app/ScreenManager.h"
+#include "bridge/promotion/CaiNiXiHuanView.h"
 #include "clinic/BingRenManager.h"
+#include "clinic/NodeGroups.h"
 #include "decoration/TeethZoom.h"
 #include "decoration/ZhanShiToolView.h"
 #include "decoration/ZhuangShiListView.h"
@@ -12,7 +14,6 @@
 #include "framework/StepEndView.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
-#include "bridge/promotion/CaiNiXiHuanView.h"
 
 namespace veltrow {
 namespace {
@@ -60,9 +61,7 @@ void ZhanShiView::addControls() {
 }
 
 void ZhanShiView::addBg() {
-    for (Node& background : getUIBgNode()->children()) {
-        background.setVisible(background.tag() == DataManager::getInstance().getZhuangBanBg());
-    }
+    showOnlyTag(*getUIBgNode(), DataManager::getInstance().getZhuangBanBg());
 }
 
 void ZhanShiView::addAction() {

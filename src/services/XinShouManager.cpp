@@ -49,9 +49,10 @@ void XinShouManager::addStep(const Node& node) {
     }
 }
 
-void XinShouManager::addQuan(const Node& node, const std::string& textId, int box, bool showBackdrop, bool showNext) {
+void XinShouManager::addQuan(const Node& node, const std::string& textId, int box, bool showBackdrop,
+                             bool showNext) {
     auto& hint = XinShouLayer::getInstance().add<XinShouQuanView>();
-    hint.setPosition(hint.worldToParent(node.worldPosition()));
+    hint.follow(node);
     hint.setName(kHintName);
     hint.addQuan(textId, box, showBackdrop, showNext);
     HeadLayer::getInstance().setZ(SceneZ::kHeadRaised);

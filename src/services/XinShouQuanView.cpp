@@ -28,6 +28,18 @@ void XinShouQuanView::onRun() {
     }
 }
 
+void XinShouQuanView::follow(const Node& target) {
+    target_ = target;
+    update(0);
+    setUpdating(true);
+}
+
+void XinShouQuanView::update(float) {
+    if (const Node* target = target_.get()) {
+        setPosition(worldToParent(target->worldPosition()));
+    }
+}
+
 void XinShouQuanView::addQuan(const std::string& textId, int box, bool showBackdrop, bool showNext) {
     for (Node& backdrop : ui().children("bg")) {
         backdrop.setVisible(showBackdrop);

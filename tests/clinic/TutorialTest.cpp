@@ -1,3 +1,4 @@
+#include "bridge/HostCallbacks.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/albums/AlbumView.h"
 #include "services/XinShouManager.h"
@@ -84,6 +85,26 @@ TEST_F(TutorialTest, ATapOnThePatientBeforeTheHintPassesTheStep) {
     EXPECT_EQ(index(), XinShouManager::kPatientDone);
     game().wait(4);
     EXPECT_TRUE(barWorks());
+}
+
+TEST_F(TutorialTest, TheScanHintComesBackAfterTheChildLeftItsScan) {
+    options.saved["xinshou"] = XinShouManager::kPatientDone;
+    playTo(XinShouManager::kScanHint);
+    tap("map");
+    ASSERT_TRUE(isAt(CURRENTSCENE::XuanZe));
+    game().wait(3);
+    seat(BingRenId::kOfficeWorker, {1});
+    tap(game().node("xiaozui").childAt(0));
+    expectRingOn("saomiao");
+}
+
+TEST_F(TutorialTest, TheRingStaysOnItsTargetWhenABannerLoadsLate) {
+    options.saved.erase("xinshou");
+    game().host().answers["getBannerHeight"] = "90";
+    playTo(XinShouManager::kPatientHint);
+    game().tell(HostCallback::kBannerLoaded);
+    game().step();
+    expectRingOn("xinshou_tishi");
 }
 
 TEST_F(TutorialTest, AMedalBoxOpensWhileTheAlbumHintIsDue) {

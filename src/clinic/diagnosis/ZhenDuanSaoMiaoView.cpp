@@ -41,15 +41,17 @@ constexpr float kHintDelay = 1;
 constexpr float kLitMarkerScale = 0.5f;
 
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kIconDelay = 0.3f;
 constexpr float kIconGrowSeconds = 0.2f;
 constexpr float kIconFlightSeconds = 1;
-constexpr float kRevealSeconds = 1.5f;
+constexpr float kRevealSeconds = kIconDelay + kIconGrowSeconds + kIconFlightSeconds;
 constexpr float kUncoverDelay = 1.3f;
 
 constexpr float kEndDelay = 1.5f;
 constexpr float kUndimSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kLoweredSlotScale = 0.8f;
+constexpr float kButtonPopSeconds = 0.3f;
 constexpr float kTreatButtonPulse = 1.1f;
 
 const std::vector<int>& illnesses() {
@@ -107,7 +109,8 @@ void ZhenDuanSaoMiaoView::onRun() {
     card().setVisible(false);
     ui().child("zhiliao").setVisible(false);
     play("jinru");
-    if (tutorial().getXinShouIndex() <= XinShouManager::kPatientDone) {
+    // Also for a child who left an earlier scan while its hint was up.
+    if (tutorial().getXinShouIndex() <= XinShouManager::kScanHint) {
         addTutorialHint();
     }
 }
@@ -288,7 +291,7 @@ void ZhenDuanSaoMiaoView::addJiBingChuXian(const Node& marker) {
     icon.setPosition(icon.worldToParent(marker.worldPosition()));
     ParManager::getInstance().addNodeParticle("moregames/anniu_gen.plist", icon);
     icon.setScale(0);
-    icon.run(sequence(delay(kFadeSeconds), scaleTo(kIconGrowSeconds, 1), moveTo(kIconFlightSeconds, home),
+    icon.run(sequence(delay(kIconDelay), scaleTo(kIconGrowSeconds, 1), moveTo(kIconFlightSeconds, home),
                       call([this] { addJinKuang(); }), call([&icon] { icon.removeAllChildren(); })));
 
     JiBingManager& catalogue = JiBingManager::getInstance();
@@ -325,13 +328,14 @@ void ZhenDuanSaoMiaoView::addTreatButton() {
     };
     button.setOpacity(OpacityState::kMarked);
     button.setScale(0);
-    button.run(sequence(delay(kSlideSeconds), show(), scaleTo(kFadeSeconds, 1), call(invite)));
+    button.run(sequence(delay(kSlideSeconds), show(), scaleTo(kButtonPopSeconds, 1), call(invite)));
 }
 
 void ZhenDuanSaoMiaoView::press(Node& button) {
     play("dianji");
     button.stopActions();
-    button.run(sequence(scaleTo(0.1f, {1.1f, 0.7f}), scaleTo(0.1f, {0.9f, 1.1f}), scaleTo(kFadeSeconds, 0)));
+    button.run(
+        sequence(scaleTo(0.1f, {1.1f, 0.7f}), scaleTo(0.1f, {0.9f, 1.1f}), scaleTo(kButtonPopSeconds, 0)));
     if (button.name() == "zhiliao") {
         ScreenManager::getInstance().changeScene(CURRENTSCENE::ZhiLiao);
         return;
