@@ -4,6 +4,9 @@
 #include "framework/StepEndView.h"
 #include "harness/Saves.h"
 #include "harness/play/Autoplayer.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/HostVideo.h"
+#include "hosts/desktop/StandInServer.h"
 #include "support/Environment.h"
 #include "support/GameTest.h"
 #include "treatment/ZhiLiaoCaoZuoView.h"
@@ -41,7 +44,27 @@ void expectNothingTwice(const Node& scene) {
     }
 }
 
-class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {};
+const Lesson kHostPage(+[](Autoplayer& player, HostPage& page) {
+    if (!dynamic_cast<HostVideo*>(&page)) {
+        player.finger().tap(windowSize().centre());
+    }
+});
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// Starts the game as the desktop player does: with its pages, video, banner and promotion lists.
+    void startOnTheDesktop() {
+        setenv("HOME", folder.path().c_str(), 1); // For the photos.
+        unsetenv("XDG_CONFIG_HOME");
+        options.server = server_.emplace().address();
+        game();
+        host_.emplace(DesktopHost::Settings{.hasBanner = true}).call({"onAllInit"});
+    }
+
+private:
+    std::optional<StandInServer> server_;
+    std::optional<DesktopHost> host_;
+};
 
 // tools/soak runs this with other seeds and more inputs.
 TEST_P(MonkeyTest, AfterEveryBurstTheVisitCanStillBeFinished) {
@@ -51,6 +74,9 @@ TEST_P(MonkeyTest, AfterEveryBurstTheVisitCanStillBeFinished) {
     options.size = kShapes.at(options.seed % kShapes.size());
     if (seed % 4 != 0) {
         options.saved = veteranSave(seed % 2 == 0 ? 0 : 5000);
+    }
+    if (seed % 5 < 2) {
+        startOnTheDesktop();
     }
     Monkey monkey(game(), options.seed);
     Autoplayer player(game());
