@@ -7,6 +7,7 @@
 #include "treatment/ZhiLiaoCaoZuoView.h"
 #include "treatment/ZhiLiaoGongJuManager.h"
 #include "treatment/common/Cues.h"
+#include "treatment/common/Pace.h"
 
 namespace veltrow {
 namespace {
@@ -70,6 +71,22 @@ void ZhiLiaoCaoZuoToolView::addFanYe(int page, bool animate) {
 
 void ZhiLiaoCaoZuoToolView::changeStepAfter(float seconds, GAME_STEP next) {
     after(seconds, [this, next] { view().changeStep(next); });
+}
+
+void ZhiLiaoCaoZuoToolView::comeInFor(GAME_STEP next) {
+    comeIn();
+    changeStepAfter(kTrayInSeconds, next);
+}
+
+void ZhiLiaoCaoZuoToolView::comeInOnPage(int page, GAME_STEP next) {
+    addFanYe(page, false);
+    comeIn();
+    changeStepAfter(kPageSeconds, next);
+}
+
+void ZhiLiaoCaoZuoToolView::turnToPage(int page, GAME_STEP next) {
+    addFanYe(page, true);
+    changeStepAfter(kPageSeconds, next);
 }
 
 void ZhiLiaoCaoZuoToolView::pointAtTools(std::string_view name) const {

@@ -59,6 +59,10 @@ protected:
     /// Moves the view on. The timer runs on the tray, so call it after `comeIn`, which stops the tray's
     /// actions.
     void changeStepAfter(float seconds, GAME_STEP next);
+    /// Each brings tools into reach, and moves the view on once they are there.
+    void comeInFor(GAME_STEP next);
+    void comeInOnPage(int page, GAME_STEP next);
+    void turnToPage(int page, GAME_STEP next);
     /// Puts a guide hand on every tool of that name.
     void pointAtTools(std::string_view name) const;
 

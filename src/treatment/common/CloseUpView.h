@@ -41,6 +41,14 @@ Placing magnifier(Search search);
 
 /// Hides a marker once the close-up that treats it has covered it.
 void hideBehindCloseUp(Node& marker);
+/// The usual `onFound`: opens a close-up over the game and hides the marker behind it.
+template <class CloseUp>
+auto closeUpOnMarker(ZhiLiaoCaoZuoView& game) {
+    return [&game](Node& marker) {
+        game.add<CloseUp>();
+        hideBehindCloseUp(marker);
+    };
+}
 
 /// The step after a close-up: brings the magnifier back while the group has a visible marker, or ends the
 /// game.

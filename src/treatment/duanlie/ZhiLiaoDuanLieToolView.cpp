@@ -3,7 +3,6 @@
 #include "clinic/NodeGroups.h"
 #include "clinic/OpacityState.h"
 #include "treatment/ZhiLiaoCaoZuoView.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Placing.h"
 #include "treatment/common/Rubbing.h"
 #include "treatment/duanlie/DotJoining.h"
@@ -29,8 +28,7 @@ void ZhiLiaoDuanLieToolView::onRun() {
 void ZhiLiaoDuanLieToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::DuanLieTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::DuanLieGrind);
+        comeInFor(GAME_STEP::DuanLieGrind);
         break;
     case GAME_STEP::DuanLieGrind:
         pointAtTools("damoqi");
@@ -40,8 +38,7 @@ void ZhiLiaoDuanLieToolView::decodeStep() {
         break;
     case GAME_STEP::DuanLieFillerPage:
         tick(tool("bi"));
-        addFanYe(kFillerPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::DuanLieFill);
+        turnToPage(kFillerPage, GAME_STEP::DuanLieFill);
         break;
     case GAME_STEP::DuanLieFill:
         pointAtTools("tianchong");

@@ -30,8 +30,7 @@ void ZhiLiaoHuangYaToolView::onRun() {
 void ZhiLiaoHuangYaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::HuangYaTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::HuangYaLoadBrush);
+        comeInFor(GAME_STEP::HuangYaLoadBrush);
         break;
     case GAME_STEP::HuangYaLoadBrush:
         pointAtTools("shuazi");
@@ -44,16 +43,13 @@ void ZhiLiaoHuangYaToolView::decodeStep() {
         break;
     case GAME_STEP::HuangYaPainted:
         tick(tool("shuazi_ping"));
-        addFanYe(kLampPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::HuangYaPlaceLamp);
+        turnToPage(kLampPage, GAME_STEP::HuangYaPlaceLamp);
         break;
     case GAME_STEP::HuangYaPlaceLamp:
         pointAtTools("ziwaideng");
         break;
     case GAME_STEP::HuangYaRepairTrayIn:
-        addFanYe(kRepairPage, false);
-        comeIn();
-        changeStepAfter(kPageSeconds, GAME_STEP::HuangYaRepair);
+        comeInOnPage(kRepairPage, GAME_STEP::HuangYaRepair);
         break;
     case GAME_STEP::HuangYaRepair:
         pointAtTools("xiufuye");

@@ -1,7 +1,6 @@
 #include "treatment/jishengchong/ZhiLiaoJiShengChongDaToolView.h"
 
 #include "treatment/common/Extraction.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Rubbing.h"
 #include "treatment/common/Tweezers.h"
 #include "treatment/jishengchong/ZhiLiaoJiShengChongDaView.h"
@@ -25,8 +24,7 @@ void ZhiLiaoJiShengChongDaToolView::onRun() {
 void ZhiLiaoJiShengChongDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::JiShengChongCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::JiShengChongPlaceDrill);
+        comeInFor(GAME_STEP::JiShengChongPlaceDrill);
         break;
     case GAME_STEP::JiShengChongPlaceDrill:
         pointAtTools("damoqi");
@@ -38,16 +36,14 @@ void ZhiLiaoJiShengChongDaToolView::decodeStep() {
         comeIn();
         break;
     case GAME_STEP::JiShengChongParasiteOut:
-        addFanYe(kTweezersPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::JiShengChongCatch);
+        turnToPage(kTweezersPage, GAME_STEP::JiShengChongCatch);
         break;
     case GAME_STEP::JiShengChongCatch:
         pointAtTools("niezi");
         break;
     case GAME_STEP::JiShengChongFillerPage:
         tick(tool("niezi"));
-        addFanYe(kFillerPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::JiShengChongFill);
+        turnToPage(kFillerPage, GAME_STEP::JiShengChongFill);
         break;
     case GAME_STEP::JiShengChongFill:
         pointAtTools("tianchong");
@@ -56,8 +52,7 @@ void ZhiLiaoJiShengChongDaToolView::decodeStep() {
         tick(tool("tianchong"));
         break;
     case GAME_STEP::JiShengChongForcepsPage:
-        addFanYe(kForcepsPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::JiShengChongPlaceForceps);
+        turnToPage(kForcepsPage, GAME_STEP::JiShengChongPlaceForceps);
         break;
     case GAME_STEP::JiShengChongPlaceForceps:
         pointAtTools("qianzi");

@@ -1,6 +1,5 @@
 #include "treatment/jishengchong/ZhiLiaoJiShengChongToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/jishengchong/ZhiLiaoJiShengChongDaView.h"
 
 namespace veltrow {
@@ -12,21 +11,16 @@ void ZhiLiaoJiShengChongToolView::onRun() {
 
 void ZhiLiaoJiShengChongToolView::decodeStep() {
     if (step() == GAME_STEP::JiShengChongTrayIn) {
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::JiShengChongSearch);
+        comeInFor(GAME_STEP::JiShengChongSearch);
     } else if (step() == GAME_STEP::JiShengChongSearch) {
         pointAtTools("fangdajing");
     }
 }
 
 bool ZhiLiaoJiShengChongToolView::onToolDropBegan(const Touch& touch) {
-    const auto lookCloser = [this](Node& marker) {
-        view().add<ZhiLiaoJiShengChongDaView>();
-        hideBehindCloseUp(marker);
-    };
     return accepts("fangdajing", GAME_STEP::JiShengChongSearch) &&
-           start(touch,
-                 magnifier({.markers = mouth().child("jishengchong").children(), .onFound = lookCloser}));
+           start(touch, magnifier({.markers = mouth().child("jishengchong").children(),
+                                   .onFound = closeUpOnMarker<ZhiLiaoJiShengChongDaView>(view())}));
 }
 
 } // namespace veltrow

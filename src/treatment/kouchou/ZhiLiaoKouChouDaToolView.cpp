@@ -1,7 +1,6 @@
 #include "treatment/kouchou/ZhiLiaoKouChouDaToolView.h"
 
 #include "treatment/common/Cues.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Tweezers.h"
 
 namespace veltrow {
@@ -18,8 +17,7 @@ void ZhiLiaoKouChouDaToolView::onRun() {
 void ZhiLiaoKouChouDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::KouChouCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::KouChouPickDirt);
+        comeInFor(GAME_STEP::KouChouPickDirt);
         break;
     case GAME_STEP::KouChouPickDirt:
         pointAtTools("niezi");

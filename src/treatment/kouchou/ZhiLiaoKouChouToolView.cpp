@@ -2,7 +2,6 @@
 
 #include "clinic/OpacityState.h"
 #include "treatment/common/Cues.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Rinse.h"
 #include "treatment/kouchou/ZhiLiaoKouChouDaView.h"
 #include "treatment/kouchou/ZhiLiaoKouChouView.h"
@@ -25,8 +24,7 @@ void ZhiLiaoKouChouToolView::onRun() {
 void ZhiLiaoKouChouToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::KouChouTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::KouChouSearch);
+        comeInFor(GAME_STEP::KouChouSearch);
         break;
     case GAME_STEP::KouChouSearch:
         pointAtTools("fangdajing");
@@ -34,8 +32,7 @@ void ZhiLiaoKouChouToolView::decodeStep() {
     case GAME_STEP::KouChouBack:
         comeIn();
         tick(tool("fangdajing"));
-        addFanYe(kSprayPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::KouChouPlaceSpray);
+        turnToPage(kSprayPage, GAME_STEP::KouChouPlaceSpray);
         break;
     case GAME_STEP::KouChouPlaceSpray:
         pointAtTools("penwu");
@@ -45,8 +42,7 @@ void ZhiLiaoKouChouToolView::decodeStep() {
         break;
     case GAME_STEP::KouChouRinsePage:
         emptyWater(mouth());
-        addFanYe(kRinsePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::KouChouFillWater);
+        turnToPage(kRinsePage, GAME_STEP::KouChouFillWater);
         break;
     case GAME_STEP::KouChouFillWater:
         pointAtWaterGun(*this);

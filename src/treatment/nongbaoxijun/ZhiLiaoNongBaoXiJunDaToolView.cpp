@@ -2,7 +2,6 @@
 
 #include "treatment/common/Blisters.h"
 #include "treatment/common/Medicine.h"
-#include "treatment/common/Pace.h"
 #include "treatment/nongbaoxijun/GermKillers.h"
 #include "treatment/nongbaoxijun/ZhiLiaoNongBaoXiJunDaView.h"
 
@@ -27,8 +26,7 @@ void ZhiLiaoNongBaoXiJunDaToolView::onRun() {
 void ZhiLiaoNongBaoXiJunDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::NongBaoCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::NongBaoChooseTool);
+        comeInFor(GAME_STEP::NongBaoChooseTool);
         break;
     case GAME_STEP::NongBaoChooseTool:
         pointAtTools("shajundeng");
@@ -44,8 +42,7 @@ void ZhiLiaoNongBaoXiJunDaToolView::decodeStep() {
         tick(tool("shajunji"));
         break;
     case GAME_STEP::NongBaoPatchPage:
-        addFanYe(kPatchPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::NongBaoSwabPatch);
+        turnToPage(kPatchPage, GAME_STEP::NongBaoSwabPatch);
         break;
     case GAME_STEP::NongBaoSwabPatch:
         pointAtTools("mianbang2");
@@ -54,8 +51,7 @@ void ZhiLiaoNongBaoXiJunDaToolView::decodeStep() {
         tick(tool("mianbang2"));
         break;
     case GAME_STEP::NongBaoNeedlePage:
-        addFanYe(kNeedlePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::NongBaoPrick);
+        turnToPage(kNeedlePage, GAME_STEP::NongBaoPrick);
         break;
     case GAME_STEP::NongBaoPrick:
         pointAtTools("zhen");
@@ -65,8 +61,7 @@ void ZhiLiaoNongBaoXiJunDaToolView::decodeStep() {
         break;
     case GAME_STEP::NongBaoMedicinePage:
         tick(tool("mianbang"));
-        addFanYe(kMedicinePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::NongBaoLoadStick);
+        turnToPage(kMedicinePage, GAME_STEP::NongBaoLoadStick);
         break;
     case GAME_STEP::NongBaoLoadStick:
         pointAtTools("xiaoyanyao");

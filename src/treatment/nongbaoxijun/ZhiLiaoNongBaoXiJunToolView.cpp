@@ -1,6 +1,5 @@
 #include "treatment/nongbaoxijun/ZhiLiaoNongBaoXiJunToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/nongbaoxijun/ZhiLiaoNongBaoXiJunDaView.h"
 
 namespace veltrow {
@@ -11,8 +10,7 @@ void ZhiLiaoNongBaoXiJunToolView::onRun() {
 
 void ZhiLiaoNongBaoXiJunToolView::decodeStep() {
     if (step() == GAME_STEP::NongBaoTrayIn) {
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::NongBaoSearch);
+        comeInFor(GAME_STEP::NongBaoSearch);
     } else if (step() == GAME_STEP::NongBaoSearch) {
         pointAtTools("fangdajing");
     }

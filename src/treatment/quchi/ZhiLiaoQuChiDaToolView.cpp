@@ -1,7 +1,6 @@
 #include "treatment/quchi/ZhiLiaoQuChiDaToolView.h"
 
 #include "treatment/common/Extraction.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Rubbing.h"
 #include "treatment/quchi/ZhiLiaoQuChiDaView.h"
 
@@ -22,8 +21,7 @@ void ZhiLiaoQuChiDaToolView::onRun() {
 void ZhiLiaoQuChiDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::QuChiCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::QuChiPlaceDrill);
+        comeInFor(GAME_STEP::QuChiPlaceDrill);
         break;
     case GAME_STEP::QuChiPlaceDrill:
         pointAtTools("damoqi");
@@ -36,8 +34,7 @@ void ZhiLiaoQuChiDaToolView::decodeStep() {
         tick(tool("damoqi", view().as<ZhiLiaoQuChiDaView>().gongJuTag()));
         break;
     case GAME_STEP::QuChiFillerPage:
-        addFanYe(kFillerPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::QuChiFill);
+        turnToPage(kFillerPage, GAME_STEP::QuChiFill);
         break;
     case GAME_STEP::QuChiFill:
         pointAtTools("tianchong");
@@ -46,8 +43,7 @@ void ZhiLiaoQuChiDaToolView::decodeStep() {
         tick(tool("tianchong"));
         break;
     case GAME_STEP::QuChiForcepsPage:
-        addFanYe(kForcepsPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::QuChiPlaceForceps);
+        turnToPage(kForcepsPage, GAME_STEP::QuChiPlaceForceps);
         break;
     case GAME_STEP::QuChiPlaceForceps:
         pointAtTools("qianzi");

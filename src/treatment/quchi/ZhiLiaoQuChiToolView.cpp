@@ -1,6 +1,5 @@
 #include "treatment/quchi/ZhiLiaoQuChiToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/quchi/ZhiLiaoQuChiDaView.h"
 
 namespace veltrow {
@@ -17,21 +16,17 @@ void ZhiLiaoQuChiToolView::onRun() {
 
 void ZhiLiaoQuChiToolView::decodeStep() {
     if (step() == GAME_STEP::QuChiTrayIn) {
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::QuChiSearch);
+        comeInFor(GAME_STEP::QuChiSearch);
     } else if (step() == GAME_STEP::QuChiSearch) {
         pointAtTools("fangdajing");
     }
 }
 
 bool ZhiLiaoQuChiToolView::onToolDropBegan(const Touch& touch) {
-    const auto lookCloser = [this](Node& marker) {
-        view().add<ZhiLiaoQuChiDaView>();
-        hideBehindCloseUp(marker);
-    };
-    return isTouched("fangdajing") && start(touch, magnifier({.markers = mouth().child("quchi").children(),
-                                                              .reach = kLensReach,
-                                                              .onFound = lookCloser}));
+    return isTouched("fangdajing") &&
+           start(touch, magnifier({.markers = mouth().child("quchi").children(),
+                                   .reach = kLensReach,
+                                   .onFound = closeUpOnMarker<ZhiLiaoQuChiDaView>(view())}));
 }
 
 } // namespace veltrow

@@ -1,6 +1,5 @@
 #include "treatment/queya/ZhiLiaoQueYaDaToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/common/Rubbing.h"
 #include "treatment/queya/ZhiLiaoQueYaDaView.h"
 
@@ -21,8 +20,7 @@ void ZhiLiaoQueYaDaToolView::onRun() {
 void ZhiLiaoQueYaDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::QueYaCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::QueYaPlaceRootTool);
+        comeInFor(GAME_STEP::QueYaPlaceRootTool);
         break;
     case GAME_STEP::QueYaPlaceRootTool:
         pointAtTools("yagen");

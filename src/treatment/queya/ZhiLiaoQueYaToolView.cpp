@@ -1,7 +1,6 @@
 #include "treatment/queya/ZhiLiaoQueYaToolView.h"
 
 #include "treatment/common/Cues.h"
-#include "treatment/common/Pace.h"
 #include "treatment/queya/ToothFitting.h"
 #include "treatment/queya/ZhiLiaoQueYaDaView.h"
 
@@ -19,8 +18,7 @@ void ZhiLiaoQueYaToolView::onRun() {
 void ZhiLiaoQueYaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::QueYaTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::QueYaSearch);
+        comeInFor(GAME_STEP::QueYaSearch);
         break;
     case GAME_STEP::QueYaSearch:
         pointAtTools("fangdajing");
@@ -48,13 +46,9 @@ bool ZhiLiaoQueYaToolView::onToolDropBegan(const Touch& touch) {
 }
 
 bool ZhiLiaoQueYaToolView::search(const Touch& touch) {
-    const auto openCloseUp = [this](Node& marker) {
-        view().add<ZhiLiaoQueYaDaView>();
-        hideBehindCloseUp(marker);
-    };
     return start(touch, magnifier({.markers = mouth().child("queya").children(),
                                    .reach = kMagnifierReach,
-                                   .onFound = openCloseUp}));
+                                   .onFound = closeUpOnMarker<ZhiLiaoQueYaDaView>(view())}));
 }
 
 } // namespace veltrow

@@ -1,6 +1,5 @@
 #include "treatment/yafeng/ZhiLiaoYaFengDaToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/common/Rubbing.h"
 #include "treatment/yafeng/ZhiLiaoYaFengDaView.h"
 
@@ -21,8 +20,7 @@ void ZhiLiaoYaFengDaToolView::onRun() {
 void ZhiLiaoYaFengDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaFengCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaFengPlaceFloss);
+        comeInFor(GAME_STEP::YaFengPlaceFloss);
         break;
     case GAME_STEP::YaFengPlaceFloss:
         pointAtTools("yaxian");
@@ -31,8 +29,7 @@ void ZhiLiaoYaFengDaToolView::decodeStep() {
         tick(tool("yaxian", view().as<ZhiLiaoYaFengDaView>().gongJuTag()));
         break;
     case GAME_STEP::YaFengSwabPage:
-        addFanYe(kSwabPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaFengSwab);
+        turnToPage(kSwabPage, GAME_STEP::YaFengSwab);
         break;
     case GAME_STEP::YaFengSwab:
         pointAtTools("mianbang");

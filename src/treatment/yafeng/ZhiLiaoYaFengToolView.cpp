@@ -1,6 +1,5 @@
 #include "treatment/yafeng/ZhiLiaoYaFengToolView.h"
 
-#include "treatment/common/Pace.h"
 #include "treatment/yafeng/ZhiLiaoYaFengDaView.h"
 
 namespace veltrow {
@@ -12,8 +11,7 @@ void ZhiLiaoYaFengToolView::onRun() {
 void ZhiLiaoYaFengToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaFengTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaFengSearch);
+        comeInFor(GAME_STEP::YaFengSearch);
         break;
     case GAME_STEP::YaFengSearch:
         pointAtTools("fangdajing");

@@ -26,16 +26,13 @@ void ZhiLiaoYaGouToolView::onRun() {
 void ZhiLiaoYaGouToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaGouTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaGouPlaceScaler);
+        comeInFor(GAME_STEP::YaGouPlaceScaler);
         break;
     case GAME_STEP::YaGouPlaceScaler:
         pointAtTools("jieyaji");
         break;
     case GAME_STEP::YaGouRinseTrayIn:
-        addFanYe(kRinsePage, false);
-        comeIn();
-        changeStepAfter(kPageSeconds, GAME_STEP::YaGouFillWater);
+        comeInOnPage(kRinsePage, GAME_STEP::YaGouFillWater);
         break;
     case GAME_STEP::YaGouFillWater:
         pointAtWaterGun(*this);
@@ -53,9 +50,7 @@ void ZhiLiaoYaGouToolView::decodeStep() {
         leave(true);
         break;
     case GAME_STEP::YaGouRepairTrayIn:
-        addFanYe(kRepairPage, false);
-        comeIn();
-        changeStepAfter(kPageSeconds, GAME_STEP::YaGouRepair);
+        comeInOnPage(kRepairPage, GAME_STEP::YaGouRepair);
         break;
     case GAME_STEP::YaGouRepair:
         pointAtTools("xiufuye");

@@ -3,7 +3,6 @@
 #include "clinic/OpacityState.h"
 #include "treatment/common/CrackRepair.h"
 #include "treatment/common/Cues.h"
-#include "treatment/common/Pace.h"
 #include "treatment/common/Placing.h"
 #include "treatment/common/Rinse.h"
 #include "treatment/yajieshi/ZhiLiaoYaJieShiView.h"
@@ -26,8 +25,7 @@ void ZhiLiaoYaJieShiToolView::onRun() {
 void ZhiLiaoYaJieShiToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaJieShiTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaJieShiPlaceLiquid);
+        comeInFor(GAME_STEP::YaJieShiPlaceLiquid);
         break;
     case GAME_STEP::YaJieShiPlaceLiquid:
         pointAtTools("rongjieye");
@@ -38,8 +36,7 @@ void ZhiLiaoYaJieShiToolView::decodeStep() {
     case GAME_STEP::YaJieShiRinseTrayIn:
         comeIn();
         tick(tool("rongjieye", view().as<ZhiLiaoYaJieShiView>().liquidTag()));
-        addFanYe(kRinsePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaJieShiFillWater);
+        turnToPage(kRinsePage, GAME_STEP::YaJieShiFillWater);
         break;
     case GAME_STEP::YaJieShiFillWater:
         pointAtWaterGun(*this);
@@ -56,8 +53,7 @@ void ZhiLiaoYaJieShiToolView::decodeStep() {
         tick(tool("xishuiqi"));
         break;
     case GAME_STEP::YaJieShiRepairPage:
-        addFanYe(kRepairPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaJieShiRepair);
+        turnToPage(kRepairPage, GAME_STEP::YaJieShiRepair);
         break;
     case GAME_STEP::YaJieShiRepair:
         pointAtTools("xiufuye");

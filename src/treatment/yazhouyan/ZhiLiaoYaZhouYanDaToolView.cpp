@@ -2,7 +2,6 @@
 
 #include "treatment/common/Extraction.h"
 #include "treatment/common/Medicine.h"
-#include "treatment/common/Pace.h"
 
 namespace veltrow {
 namespace {
@@ -24,8 +23,7 @@ void ZhiLiaoYaZhouYanDaToolView::onRun() {
 void ZhiLiaoYaZhouYanDaToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaZhouYanCloseUpTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaZhouYanPlaceForceps);
+        comeInFor(GAME_STEP::YaZhouYanPlaceForceps);
         break;
     case GAME_STEP::YaZhouYanPlaceForceps:
         pointAtTools("qianzi");
@@ -34,8 +32,7 @@ void ZhiLiaoYaZhouYanDaToolView::decodeStep() {
         returnForceps(*this);
         break;
     case GAME_STEP::YaZhouYanSwabPage:
-        addFanYe(kSwabPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaZhouYanSwab);
+        turnToPage(kSwabPage, GAME_STEP::YaZhouYanSwab);
         break;
     case GAME_STEP::YaZhouYanSwab:
         pointAtTools("mianbang");
@@ -44,8 +41,7 @@ void ZhiLiaoYaZhouYanDaToolView::decodeStep() {
         tick(tool("mianbang"));
         break;
     case GAME_STEP::YaZhouYanMedicinePage:
-        addFanYe(kMedicinePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaZhouYanLoadStick);
+        turnToPage(kMedicinePage, GAME_STEP::YaZhouYanLoadStick);
         break;
     case GAME_STEP::YaZhouYanLoadStick:
         pointAtTools("xiaoyanyao");
@@ -58,8 +54,7 @@ void ZhiLiaoYaZhouYanDaToolView::decodeStep() {
         break;
     case GAME_STEP::YaZhouYanMedicated:
         tick(tool("xiaoyanyao_ping"));
-        addFanYe(kToothPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaZhouYanNewTooth);
+        turnToPage(kToothPage, GAME_STEP::YaZhouYanNewTooth);
         break;
     case GAME_STEP::YaZhouYanNewTooth:
         pointAtTools("yachi");

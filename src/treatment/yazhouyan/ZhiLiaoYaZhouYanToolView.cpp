@@ -2,7 +2,6 @@
 
 #include "treatment/common/Blisters.h"
 #include "treatment/common/Cues.h"
-#include "treatment/common/Pace.h"
 #include "treatment/yazhouyan/ZhiLiaoYaZhouYanDaView.h"
 #include "treatment/yazhouyan/ZhiLiaoYaZhouYanView.h"
 
@@ -20,8 +19,7 @@ void ZhiLiaoYaZhouYanToolView::onRun() {
 void ZhiLiaoYaZhouYanToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::YaZhouYanTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::YaZhouYanPrick);
+        comeInFor(GAME_STEP::YaZhouYanPrick);
         break;
     case GAME_STEP::YaZhouYanPrick:
         pointAtTools("zhen");
@@ -31,8 +29,7 @@ void ZhiLiaoYaZhouYanToolView::decodeStep() {
         break;
     case GAME_STEP::YaZhouYanMagnifierPage:
         tick(tool("mianbang"));
-        addFanYe(kMagnifierPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::YaZhouYanSearch);
+        turnToPage(kMagnifierPage, GAME_STEP::YaZhouYanSearch);
         break;
     case GAME_STEP::YaZhouYanSearch:
         pointAtTools("fangdajing");
@@ -60,11 +57,8 @@ bool ZhiLiaoYaZhouYanToolView::prick(const Touch& touch) {
 
 bool ZhiLiaoYaZhouYanToolView::search(const Touch& touch) {
     auto& game = view().as<ZhiLiaoYaZhouYanView>();
-    const auto lookCloser = [&game](Node& blister) {
-        game.add<ZhiLiaoYaZhouYanDaView>();
-        hideBehindCloseUp(blister);
-    };
-    return start(touch, magnifier({.markers = game.blisters().children(), .onFound = lookCloser}));
+    return start(touch, magnifier({.markers = game.blisters().children(),
+                                   .onFound = closeUpOnMarker<ZhiLiaoYaZhouYanDaView>(game)}));
 }
 
 } // namespace veltrow

@@ -32,8 +32,7 @@ void ZhiLiaoZouXingToolView::onRun() {
 void ZhiLiaoZouXingToolView::decodeStep() {
     switch (step()) {
     case GAME_STEP::ZouXingTrayIn:
-        comeIn();
-        changeStepAfter(kTrayInSeconds, GAME_STEP::ZouXingPolish);
+        comeInFor(GAME_STEP::ZouXingPolish);
         break;
     case GAME_STEP::ZouXingPolish:
         pointAtTools("paoguanggao");
@@ -42,16 +41,13 @@ void ZhiLiaoZouXingToolView::decodeStep() {
         tick(tool("paoguanggao"));
         break;
     case GAME_STEP::ZouXingBrushPage:
-        addFanYe(kBrushPage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::ZouXingBrush);
+        turnToPage(kBrushPage, GAME_STEP::ZouXingBrush);
         break;
     case GAME_STEP::ZouXingBrush:
         pointAtTools("yashua");
         break;
     case GAME_STEP::ZouXingSwabTrayIn:
-        comeIn();
-        addFanYe(kSwabPage, false);
-        changeStepAfter(kPageSeconds, GAME_STEP::ZouXingSwab);
+        comeInOnPage(kSwabPage, GAME_STEP::ZouXingSwab);
         break;
     case GAME_STEP::ZouXingSwab:
         pointAtTools("mianbang");
@@ -67,8 +63,7 @@ void ZhiLiaoZouXingToolView::decodeStep() {
         pointAtBrackets();
         break;
     case GAME_STEP::ZouXingWirePage:
-        addFanYe(kWirePage, true);
-        changeStepAfter(kPageSeconds, GAME_STEP::ZouXingFixWire);
+        turnToPage(kWirePage, GAME_STEP::ZouXingFixWire);
         break;
     case GAME_STEP::ZouXingFixWire:
         pointAtTools("tiesi");
