@@ -4,8 +4,8 @@ from art.areas.clinic.illness_icons import NEW_BADGE, icon_path, tile
 from art.areas.clinic.medals import medal_path
 from art.kit import icons, palette as c
 from art.kit.layouts import CENTRE_X, area, caption, centred, dialog, figure, middle, panel_picture
-from art.kit.shapes import rays, sparkles, star, tooth
-from art.kit.svg import box, circle, glow, group, line, rounded_outline, shaded, tube
+from art.kit.shapes import rays, sparkles, tooth
+from art.kit.svg import box, circle, glow, group, line, mirrored, path, rounded_outline, shaded, tube
 from art.kit.widgets import price_tag, ribbon
 from art.pipeline import Layout, bar, node, sprite
 
@@ -76,12 +76,19 @@ def _illness_slot(**place):
         sprite(NEW_BADGE, "new", at=(146, 168), scale=0.84, visible=False))
 
 
+def _medal_to_win():
+    """A medal that is still a surprise. The plate of a won one covers it."""
+    strap = path("M-33-49H-11L13-14H-9Z", c.PINK, c.WOOD, 3)
+    return (mirrored(strap) + circle(0, 14, 41, c.tint(c.GOLD, 0.45), c.WOOD, 4)
+            + circle(0, 14, 31, c.SAND, None) + group(icons.question(), at=(0, 13), scale=0.72))
+
+
 def _medal_row():
     medal_x, bar_at = -196, (40, -32)
     card = centred("m_tujian/medal_card.png", 540, 150,
                    shaded(rounded_outline(-262, -70, 524, 140, 30), c.WHITE, shadow=c.CREAM, offset=(0, -8),
                           stroke=c.WOOD, width=4),
-                   group(circle(0, 0, 50, c.SAND, None), star(28, c.CREAM, c.CREAM), at=(medal_x, 0)),
+                   group(_medal_to_win(), at=(medal_x, 0)),
                    group(box(308, 36, c.SAND, 18, width=4), at=(bar_at[0], -bar_at[1])))
     fill = centred("m_tujian/progress.png", 304, 32, box(304, 32, c.MINT, 16, None),
                    line(-134, -7, 134, -7, c.tint(c.MINT), 5))

@@ -7,9 +7,10 @@ from art.kit.svg import curve, glow, group, mirrored, path, rect, rounded_outlin
 from art.pipeline import Layout, node, sprite
 
 BOX_Y = 112  # the whole box must fit into the 300 units by which it slides away
-LID_Y = 104
+BOX_SCALE = 0.82  # it stands between the two album buttons
+LID_Y = 86
 TOUCH_SIZE = 300
-PACKED_SCALE = 0.42  # the medal and its glow hide behind the box until the lid is off
+PACKED_SCALE = 0.36  # the medal and its glow hide behind the box until the lid is off
 
 
 def _band(top, height):
@@ -37,11 +38,11 @@ def _lid():
 def resources():
     shine = centred("m_xuanzebingren/medal_glow.png", 300, 300, glow(0, 0, 150, c.LEMON, core=0.45),
                     rays(132, c.WHITE, opacity=0.55))
-    lid = sprite(centred("m_xuanzebingren/box_lid.png", 276, 160, _lid()),
+    lid = sprite(centred("m_xuanzebingren/box_lid.png", 228, 132, group(_lid(), scale=BOX_SCALE)),
                  at=(TOUCH_SIZE / 2, TOUCH_SIZE / 2 + 60))
     box = node("hezi", at=(CENTRE_X, BOX_Y)).add(
-        node("jiangbei", at=(0, 70), scale=PACKED_SCALE).add(sprite(shine, "guang")),
-        sprite(centred("m_xuanzebingren/box.png", 300, 200, _body())),
+        node("jiangbei", at=(0, 52), scale=PACKED_SCALE).add(sprite(shine, "guang")),
+        sprite(centred("m_xuanzebingren/box.png", 246, 164, group(_body(), scale=BOX_SCALE))),
         # The lid answers for the whole box, so that a tap anywhere on the present opens it.
         area("gaizi", TOUCH_SIZE, TOUCH_SIZE, at=(0, LID_Y - 60)).add(lid))
     yield Layout("m_csb/xuanze_jiangbei.csb", screen(box))

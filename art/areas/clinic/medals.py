@@ -6,12 +6,13 @@ from art.areas.patients.cast import CAT, CHILD, DOG, MODEL, RABBIT
 from art.kit import palette as c
 from art.kit.layouts import centred
 from art.kit.shapes import rays, sparkles, star, tooth
-from art.kit.svg import (circle, curve, group, mirrored, outline_of, oval_outline, path, polar, rect,
-                         rounded_outline, shaded, smooth_outline_of, text, tube)
+from art.kit.svg import (circle, curve, greyed, group, mirrored, outline_of, oval_outline, path, polar,
+                         rect, rounded_outline, shaded, smooth_outline_of, text, tube)
 
 MEDAL_COUNT = 17
 SIZE = (152, 184)
 DISC_Y = 16
+GHOST_OPACITY = 0.34
 GOLD_SHADE = c.mix(c.GOLD, c.AMBER, 0.6)
 
 ROSETTE = smooth_outline_of([polar(66 if step % 2 else 77, step * 11.25) for step in range(32)])
@@ -78,6 +79,11 @@ def _drawings():
                                          (CHILD, 24, 26, 46)))
     yield _medal(SUN, c.SKY, _doctors_bag())
     yield _cup()
+
+
+def medal_ghosts():
+    """Each medal, colourless and faint: what is still to be won."""
+    return [group(greyed(drawing), opacity=GHOST_OPACITY) for drawing in _drawings()]
 
 
 def resources():

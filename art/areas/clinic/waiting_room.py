@@ -4,7 +4,7 @@ from art.areas.clinic import furniture
 from art.areas.clinic.faces import happy_head
 from art.areas.clinic.furniture import block
 from art.areas.clinic.illness_icons import NEW_BADGE
-from art.areas.clinic.medals import MEDAL_COUNT, medal_path
+from art.areas.clinic.medals import MEDAL_COUNT, medal_ghosts, medal_path
 from art.areas.patients.cast import CAT, CHILD
 from art.kit import palette as c
 from art.kit.layouts import CENTRE, CENTRE_X, HEIGHT, WIDTH, area, centred, middle, screen
@@ -76,11 +76,10 @@ def _slot_places():
 def _medal_wall():
     places = _slot_places()
     assert len(places) == MEDAL_COUNT
-    socket = (circle(0, -44, 4, c.WOOD, None) + circle(0, 10, 35, c.SAND, None)
-              + group(star(19, c.CREAM, c.CREAM), at=(0, 11)))
+    ghosts = group(group(ghost, at=place, scale=MEDAL_SCALE) for ghost, place in zip(medal_ghosts(), places))
     w, h = WALL_SIZE
     board = centred("m_xuanzebingren/medal_wall.png", w + 20, h + 20, panel(w, h, c.WOOD, c.CREAM, 38, 20),
-                    group(group(socket, at=place) for place in places))
+                    ghosts)
     glints = centred("m_xuanzebingren/medal_glints.png", 140, 140,
                      sparkles(((-44, -34, 20), (46, -14, 15), (-36, 42, 12), (38, 44, 19)), c.WHITE, c.AMBER))
     slots = (node(tag=achievement, at=middle(board, x, -y)).add(

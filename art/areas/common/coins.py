@@ -8,20 +8,20 @@ from art.kit.svg import box, circle, curve, group, mirrored, shaded, text, tube
 from art.kit.widgets import pill_button
 from art.pipeline import Layout, sprite
 
-PANEL_COIN_X = -112
+PANEL_COIN_X = -86  # any further left, and the coin touches the unfolded home button
 PANEL_SCALE = 0.7
 VIDEO_REWARD = 200
 
 
 def _coin_panel():
-    badge = centred("m_ui/coin_panel.png", 340, 116,
-                    group(box(300, 80, c.INK, 40, None, opacity=0.15), at=(12, 8)),
-                    group(box(300, 80, c.PAPER, 40, width=7), at=(12, 0)),
+    badge = centred("m_ui/coin_panel.png", 288, 116,
+                    group(box(248, 80, c.INK, 40, None, opacity=0.15), at=(12, 8)),
+                    group(box(248, 80, c.PAPER, 40, width=7), at=(12, 0)),
                     group(coin(50), at=(PANEL_COIN_X, 0)))
     # Coins fly to the badge's position, so it is anchored on its coin.
     return screen(sprite(badge, "jinbi", anchor=(0.5 + PANEL_COIN_X / badge.width, 0.5), scale=PANEL_SCALE,
                          at=(CENTRE_X + PANEL_COIN_X * PANEL_SCALE, 1157))
-                  .add(figure("num", 52, at=middle(badge, 46))))
+                  .add(figure("num", 46, at=middle(badge, 48))))
 
 
 def _purse(mood):

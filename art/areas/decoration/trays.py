@@ -12,8 +12,9 @@ from art.kit.widgets import MARGIN, round_button
 from art.pipeline import Layout, Picture, node, sprite
 
 FOLDER = "m_zhuangshi/ui"
-TRAY_SIZE = (664, 164)
-FLOOR = 26  # where the tools stand
+TRAY_SIZE = (664, 204)
+FLOOR = 56  # where the tools stand: high enough for the hands that point at them to be seen whole
+LOWEST_TOOL_Y = 124
 BUTTON = 128
 BUTTON_ROW = 92
 
@@ -69,7 +70,7 @@ def _tray(layout, pitch, tools):
         picture = TOOLS.icon(f"{FOLDER}/{name}.png", drawing, size)
         x = CENTRE_X + (tag - (len(tools) + 1) / 2) * pitch
         page.add(sprite(SHADOW, "yingzi", tag=tag, at=(x, FLOOR + 4)),
-                 sprite(picture, name, tag=tag, at=(x, max(FLOOR + picture.height / 2, 84))))
+                 sprite(picture, name, tag=tag, at=(x, max(FLOOR + picture.height / 2, LOWEST_TOOL_Y))))
     tray = Picture(f"{FOLDER}/tuopan.png", *TRAY_SIZE, board(*TRAY_SIZE))
     return Layout(layout, screen(sprite(tray, "tuopan", at=(CENTRE_X, 0), anchor=(0.5, 0)),
                                  node("tool").add(page)))
