@@ -68,6 +68,7 @@ void AddMoreView::addIcon() {
 
 void AddMoreView::addIcon(Node& slot, const APP_TYPE& app) {
     slot.setVisible(true);
+    slot.setColor(kWhite);
     if (!app.icon) {
         if (iconCount_ == 1) {
             apps().addPngHttp(appIndex_);
@@ -92,8 +93,9 @@ void AddMoreView::startWobbling() const {
     const auto rest = static_cast<float>(slots().childCount());
     float turn = 0;
     for (Node& slot : slots().children()) {
-        slot.run(sequence(delay(turn++), forever(rotateTo(0.15f, kWobbleDegrees), rotateTo(0.2f, -kWobbleDegrees),
-                                                 rotateTo(0.15f, 0), delay(rest))));
+        slot.run(
+            sequence(delay(turn++), forever(rotateTo(0.15f, kWobbleDegrees), rotateTo(0.2f, -kWobbleDegrees),
+                                            rotateTo(0.15f, 0), delay(rest))));
     }
 }
 
@@ -108,7 +110,7 @@ Node* AddMoreView::slotAt(Vec2 point) const {
 }
 
 bool AddMoreView::onTouchBegan(const Touch& touch) {
-    setClickNode(slotAt(touch.location));
+    setClickNode(isTouchOn_ ? slotAt(touch.location) : nullptr);
     return getClickNode() != nullptr;
 }
 

@@ -30,6 +30,7 @@ private:
     AppPool pool_;
     int appIndex_ = AppPool::kNone;
     int iconCount_ = 0;
+    bool isTouchOn_ = true;
 };
 
 } // namespace veltrow

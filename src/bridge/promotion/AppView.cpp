@@ -23,8 +23,8 @@ constexpr float kRowPitch = 280;
 constexpr float kBottomMargin = 20;
 constexpr Vec2 kBadgePlace{0.95f, 0.95f};
 /// The places in the new list that wear the badge, for each of the groups.
-constexpr int kBadgeGroups[AppManager::kBadgeGroups][4] = {{1, 4, 6, 11}, {2, 5, 8, 12},  {3, 6, 8, 11},
-                                                           {1, 3, 5, 10}, {2, 4, 10, 12}, {3, 5, 7, 10}};
+constexpr int badgeGroups[AppManager::kBadgeGroups][4] = {{1, 4, 6, 11}, {2, 5, 8, 12},  {3, 6, 8, 11},
+                                                          {1, 3, 5, 10}, {2, 4, 10, 12}, {3, 5, 7, 10}};
 
 constexpr float kFirstOpeningWait = 0.5f;
 constexpr float kWaitBetweenCells = 0.01f;
@@ -88,7 +88,8 @@ void AppView::onRun() {
 
 void AppView::buildPage() {
     const float inset = std::trunc(topInset());
-    scrollView_ = add<ScrollView>(Size{windowSize().width, windowSize().height - inset}, ScrollDirection::Vertical);
+    scrollView_ =
+        add<ScrollView>(Size{windowSize().width, windowSize().height - inset}, ScrollDirection::Vertical);
     scrollView_->setName("scroll_view");
     scrollView_->setBounces(false);
     scrollView_->setContentSize(windowSize());
@@ -217,7 +218,7 @@ int AppView::currentIndex() const {
 
 bool AppView::currentHasBadge() const {
     return isGengDuo_ ? std::ranges::count(apps().Bottom_New(), currentIndex()) > 0
-                      : std::ranges::count(kBadgeGroups[apps().badgeGroup()], currentIndex()) > 0;
+                      : std::ranges::count(badgeGroups[apps().badgeGroup()], currentIndex()) > 0;
 }
 
 bool AppView::onTouchBegan(const Touch& touch) {
@@ -228,6 +229,7 @@ bool AppView::onTouchBegan(const Touch& touch) {
     if (!getClickNode()) {
         scrollView_->onTouchBegan(touch);
         setClickNode(this);
+        touchStart_ = touchLast_ = touch.location;
     }
     return true;
 }
@@ -235,13 +237,15 @@ bool AppView::onTouchBegan(const Touch& touch) {
 void AppView::onTouchMoved(const Touch& touch) {
     if (getClickNode() == this && canScroll_) {
         scrollView_->onTouchMoved(touch);
+        touchLast_ = touch.location;
     }
 }
 
 void AppView::onTouchEnded(const Touch& touch) {
     if (getClickNode() == this) {
         scrollView_->onTouchEnded(touch);
-        const Vec2 way = touch.location - touch.start;
+        touchLast_ = touch.location;
+        const Vec2 way = touchLast_ - touchStart_;
         if (std::max(std::abs(way.x), std::abs(way.y)) <= kTapReach) {
             openAppAt(touch.location);
         }

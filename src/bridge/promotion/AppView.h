@@ -48,6 +48,8 @@ private:
     Handle<ScrollView> scrollView_;
     Handle<> closeNode_;
     Handle<> spinner_;
+    /// Where the current touch began, and where it was last seen.
+    Vec2 touchStart_, touchLast_;
     int xinCount_ = 0;
     int gengduoCol_ = 0;
     int gengduoRow_ = 0;

@@ -19,6 +19,12 @@ struct DrawRect : PixelArea {
     bool circle = false;
 };
 
+/// A canvas as painted so far, or a brush picture.
+struct DrawImageIcon {
+    std::string file;
+    Image image;
+};
+
 /// What all painting modes share: the settings, the canvas ("init") and brush ("draw") pictures, the pass.
 class DrawImageManager {
 public:
@@ -75,12 +81,12 @@ protected:
     static std::int64_t squared(std::int64_t value) { return value * value; }
 
     std::vector<DrawRect> drawRects_;
-    ImageCache initImageIcons_;
+    ImageCache<DrawImageIcon> initImageIcons_;
     /// The last pass reached the canvas.
     bool isChanged_ = false;
 
 private:
-    ImageCache drawImageIcons_;
+    ImageCache<DrawImageIcon> drawImageIcons_;
     Image* initImage_ = nullptr;
     Image* drawImage_ = nullptr;
     bool isAuto_ = false;

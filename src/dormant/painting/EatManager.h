@@ -5,6 +5,12 @@
 
 namespace veltrow {
 
+/// A picture with the bites taken out of it so far.
+struct EatIcon {
+    std::string file;
+    Image image;
+};
+
 /// Bites holes out of pictures. A picture stays bitten until `clearEatImage`.
 class EatManager {
 public:
@@ -20,7 +26,7 @@ public:
     void clearEatImage() { eatIcons_.reloadAll(); }
 
 private:
-    ImageCache eatIcons_;
+    ImageCache<EatIcon> eatIcons_;
     Image* eatImage_ = nullptr;
 };
 
