@@ -8,7 +8,7 @@ from art.pipeline import Picture, Skeleton, Timeline, node, sprite
 
 DIM = 0.62  # how much a popup or a hint darkens the screen
 SLANT = -38
-SINGLE_ARROW = "M0-96L44-40H19V84Q19 96 7 96H-7Q-19 96-19 84V-40H-44Z"
+SINGLE_ARROW = "M0-96L40-48H9V87Q9 96 0 96Q-9 96-9 87V-48H-40Z"  # slim, to show the tool it lies on
 DOUBLE_ARROW = "M-176 0L-126-38V-16H126V-38L176 0L126 38V16H-126V38Z"
 SKELETON_SCALE = 1.5  # the game enlarges the pointing hand by this much, so its parts are drawn larger
 

@@ -11,6 +11,7 @@ BROKEN = (5, 10)
 MISSING = (3, 15)
 CROOKED = (11, 12, 13, 14)
 CALCULUS = CROOKED  # the crust keeps to the gum line, below the brace
+CALCULUS_CRACKS = (11, 14)  # far enough apart for a ring each
 WORMS = (1, 16)  # they leave by the biting edge, clear of the plaque
 
 BLISTERS = ((-72, -152), (84, 148))

@@ -13,10 +13,9 @@ from art.pipeline import node, sprite
 
 CENTRE = (340, 610)
 RADIUS = 294
-METER = (340, 968)  # above the frame
+METER = (340, 936)  # on the frame, and below the coin panel when the banner lifts the scene
 BAR = (340, 842)  # inside it, near the work
 UNDER_TOOTH = (340, 366)  # for a meter that shows with the forceps; above them the coin panel may cover it
-RUBBING_HINT = (60, 600)  # a meter's pivot that puts the arrow at the left rim, clear of the work
 TOOTH_CENTRE = (340, 590)
 CROWN = (340, 680)  # the middle of the tooth's biting part
 GUM = (340, 440)
@@ -27,6 +26,7 @@ _TOOTH = ("M-138-70C-156-196-56-196 0-164C56-196 156-196 138-70C130 0 116 50 106
 _TOOTH_SIZE = (296, 372)
 _HOLE_SIZE = (160, 124)
 _DROP_SIZE = (240, 280)  # takes a drill or the forceps once their tip is on the hole, wherever the finger is
+_RUBBING_HINT = (500, 590)  # a pivot that puts the arrow on the right, as in the whole mouth
 _BESIDE_CROWN = (386, 770)
 _GUM_LINES = {
     "tooth": "M-310 84Q-226 136-136 74Q0 160 136 74Q226 136 310 84",
@@ -163,6 +163,11 @@ def forceps():
     hinge = thing("", "qianzi_zhou", (48, 48), group(hand_tools.forceps_hinge(), scale=half.zoom),
                   (0, hand_tools.HINGE * half.zoom))
     return node("qianzi", at=CROWN, opacity=1).add(left, half.placed("you", (0, 0)), hinge)
+
+
+def rubbing_bar():
+    """The progress bar of a tool that rubs up and down on the gum."""
+    return progress_bar(at=BAR, pivot=_RUBBING_HINT, visible=False)
 
 
 def dish():

@@ -2,13 +2,12 @@
 
 from art.areas.mouths.rinse import blood_spot
 from art.areas.treatment import close_up as lens
-from art.areas.treatment.meters import gauge, progress_bar
+from art.areas.treatment.meters import gauge
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, tray, variants
 from art.kit.svg import group
 
 _BLOOD = (340, 452)
-_WIPING_HINT = (130, 500)  # the arrow stands to the right of this, beside the blood
 
 
 def tool_tray(path, name, pair, price):
@@ -23,4 +22,4 @@ def blood():
 
 def meters():
     """The gauge of the pull and the progress bar of the swab."""
-    return gauge(lens.BAR, visible=False), progress_bar(at=lens.BAR, pivot=_WIPING_HINT, visible=False)
+    return gauge(lens.BAR, visible=False), lens.rubbing_bar()

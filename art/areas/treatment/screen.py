@@ -5,7 +5,7 @@ from art.areas.treatment.tray import board
 from art.kit import icons, palette as c, widgets
 from art.kit.layouts import CENTRE_X, area, centred, figure, middle, pill_picture, screen
 from art.kit.shapes import coin, rays, sparkles, star, tooth
-from art.kit.svg import box, clip, group, rounded_outline, text
+from art.kit.svg import box, circle, clip, group, line, rect, rounded_outline, text
 from art.pipeline import Layout, Picture, sprite
 
 _FOLDER = "m_zhenliao/tankuang"
@@ -16,8 +16,22 @@ _COIN_LINE = (560, 110)
 _VIDEO_BUTTON = (250, 96)
 
 
+def _liner():
+    """A scalloped napkin with a pale print, so that the illness tiles stand out on it."""
+    w, h = _TRAY
+    colour = c.tint(c.MINT, 0.62)
+    scallops = group(circle(x, 54, 16, colour, None) for x in range(60, w - 50, 30))
+    sheet = rect(44, 54, w - 91, h, colour, stroke=None)
+    stitches = line(60, 60, w - 60, 60, c.WHITE, 4, stroke_dasharray="10 12")
+    places = [(x, 104 + 56 * (index % 2)) for index, x in enumerate(range(96, w - 60, 65))]
+    teeth = group(group(tooth(mood="happy"), at=at, rotate=12 - index % 2 * 24, scale=0.36)
+                  for index, at in enumerate(places[::2]))
+    glints = sparkles([(x, y, 13) for x, y in places[1::2]], c.WHITE)
+    return scallops + sheet + stitches + group(teeth, opacity=0.4) + glints
+
+
 def _illness_tray():
-    picture = Picture(f"{_FOLDER}/tuoban.png", *_TRAY, board(*_TRAY))
+    picture = Picture(f"{_FOLDER}/tuoban.png", *_TRAY, board(*_TRAY) + _liner())
     slots = (area(f"icon{tag}", TILE, TILE, tag=tag, at=(x, 88)).add(
         sprite(icon_path(tag), "icon", at=(TILE / 2, TILE / 2))) for tag, x in enumerate(_ICON_PLACES, 1))
     return sprite(picture, "tuoban", at=(CENTRE_X, 100), children=slots)

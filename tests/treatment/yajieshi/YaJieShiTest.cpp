@@ -76,7 +76,7 @@ TEST_F(YaJieShiTest, TheBarCountsTheRepairedCracksFromNothing) {
     float expected = 0;
     for (const Node& crack : mouth().child("yajieshi/liehen").children()) {
         rub(crack, 1);
-        expected += 25;
+        expected += 50;
         EXPECT_EQ(barPercent(), expected);
     }
     EXPECT_EQ(view().step(), YaJieShiEnd);

@@ -8,7 +8,8 @@ from art.kit.shapes import sparkles
 from art.kit.svg import circle, clip, curve, group, path, rect, tube
 
 _BREAK = 0.45  # the share of the tooth that is left
-_DOTS = ((-0.68, 0.3), (-0.62, 0.95), (0, 1.25), (0.62, 0.95), (0.68, 0.3))  # round the lost part
+# Round the tooth, from its gum line. The pen reaches 50 units, so neighbours lie further apart than that.
+_DOTS = ((-42, 6), (-50, 64), (0, 98), (50, 64), (42, 6))
 _DOT_SCALE = 1.5  # the scale that the next dot pulses at
 
 
@@ -65,7 +66,8 @@ def build(mouth):
 
 def dotted_lines(mouth):
     """The lines and the dots that the pen joins. A line has the tag of the dot it leads to."""
-    places = [tooth.point(*share) for tooth in mouth.pick(plan.BROKEN) for share in _DOTS]
+    places = [tooth.point(x / tooth.width, y / tooth.height)
+              for tooth in mouth.pick(plan.BROKEN) for x, y in _DOTS]
 
     def segment(tag):
         (x1, y1), (x2, y2) = places[tag - 2:tag]

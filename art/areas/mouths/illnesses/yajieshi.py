@@ -29,8 +29,8 @@ def _crust(tooth):
 def build(mouth):
     crusts = (over_tooth(mouth, "yajieshi", tooth, _crust(tooth), margin=6)
               for tooth in mouth.pick(plan.CALCULUS))
-    return layer("yajieshi",
-                 [layer("yajieshi", crusts), cracks(mouth, "liehen", plan.CALCULUS, visible=False)])
+    cracked = cracks(mouth, "liehen", plan.CALCULUS_CRACKS, visible=False)
+    return layer("yajieshi", [layer("yajieshi", crusts), cracked])
 
 
 def debris():

@@ -2,7 +2,7 @@
 
 from art.areas.mouths.illnesses.yazhouyan import blister, wound
 from art.areas.treatment import close_up as lens
-from art.areas.treatment.meters import countdown, progress_bar
+from art.areas.treatment.meters import countdown
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, medicine_page, tray
 from art.kit import palette as c
@@ -59,7 +59,7 @@ def _close_up():
         _spots("shangkou", 96, wound(32), visible=False), _spots("nongbao", 104, blister(41)),
         lens.thing("fayan_xijun", "fayan_xijun", (380, 260), _mess(), _LUMP, visible=False), _germs(),
         countdown(lens.METER, visible=False),
-        progress_bar(at=lens.BAR, pivot=lens.RUBBING_HINT, visible=False)])
+        lens.rubbing_bar()])
 
 
 def _prick():

@@ -2,7 +2,7 @@
 
 from art.areas.mouths.illnesses.yazhouyan import SORE
 from art.areas.treatment import close_up as lens
-from art.areas.treatment.meters import gauge, progress_bar
+from art.areas.treatment.meters import gauge
 from art.areas.treatment.tools import catalogue as tools
 from art.areas.treatment.tray import Slot, medicine_page, tray
 from art.kit import palette as c
@@ -58,7 +58,7 @@ def _close_up():
         lens.thing("hongzhong", "hongzhong", (440, 220), _swelling(), _SWELLING),
         lens.thing("xue", "xue_yazhouyan", (170, 160), _blood(), _SOCKET, visible=False),
         lens.forceps(), node("huadong", at=_ROCKING_HINT), gauge(lens.UNDER_TOOTH, visible=False),
-        progress_bar(at=lens.BAR, pivot=lens.RUBBING_HINT, visible=False)])
+        lens.rubbing_bar()])
 
 
 def resources():
