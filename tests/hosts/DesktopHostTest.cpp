@@ -1,7 +1,8 @@
+#include "hosts/desktop/DesktopHost.h"
 #include "app/ScreenManager.h"
 #include "app/UiLayer.h"
+#include "bridge/RewardVideoLoadingView.h"
 #include "bridge/SDKManager.h"
-#include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/HostVideo.h"
 #include "services/GouMaiBuGouView.h"
 #include "support/ServiceTest.h"
@@ -30,7 +31,8 @@ protected:
 
 TEST_F(Desktop, APageTakesTheTapThatClosesIt) {
     start();
-    for (const char* method : {"onYinSiZhengCe", "onYinSiZhengCeErTong", "ShowZfcmJiSuan", "onCommon", "onApp"}) {
+    for (const char* method :
+         {"onYinSiZhengCe", "onYinSiZhengCeErTong", "ShowZfcmJiSuan", "onCommon", "onApp"}) {
         callHost({method});
         EXPECT_TRUE(game().shows("host_page")) << method;
         press("di/disagree");
@@ -59,6 +61,24 @@ TEST_F(Desktop, TheVideoPaysOnlyAtItsEndAndIsAlwaysReadyAgain) {
 
     SDKManager::getInstance().showBanner();
     EXPECT_EQ(MainLayer::getInstance().y(), 0);
+}
+
+TEST_F(Desktop, TheBackKeyClosesAPageOrTheVideoAndDoesNotReachTheGame) {
+    start();
+    goHome();
+    UiLayer::getInstance().addSUINode(create<GouMaiBuGouView>());
+    game().wait(kPopupSeconds);
+    press("kanshipin");
+    game().back();
+    callHost({"onCommon"});
+    game().back();
+    EXPECT_FALSE(game().find<HostPage>());
+    EXPECT_FALSE(game().find("tuichu_view"));
+    game().wait(HostVideo::kSeconds);
+    EXPECT_FALSE(game().find<RewardVideoLoadingView>());
+    EXPECT_EQ(store().getInt("jinbi"), 0);
+    game().back();
+    EXPECT_TRUE(game().find("tuichu_view"));
 }
 
 TEST_F(Desktop, TheBannerFitsUnderTheLiftedScreen) {

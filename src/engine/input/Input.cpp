@@ -110,7 +110,7 @@ void Input::end(Vec2 point, void (Node::*handler)(const Touch&)) {
 void Input::release(Key key) {
     for (Node* node : listenersInOrder()) {
         if (node->inScene_ && node->listensForKeys_) {
-            node->onKeyReleased(key);
+            return node->onKeyReleased(key);
         }
     }
 }

@@ -190,6 +190,7 @@ public:
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled && listening_; }
     bool isTouchEnabled() const { return touchEnabled_; }
     const std::optional<Listening>& listening() const { return listening_; }
+    /// A key goes to one listener alone: the one that would be asked first about a touch.
     void listenForKeys() { listensForKeys_ = true; }
 
     /// True claims the touch: its moves and its end or cancel follow.

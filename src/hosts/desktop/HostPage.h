@@ -2,12 +2,12 @@
 
 #include "framework/BaseView.h"
 
-#include <limits>
 #include <string>
 
 namespace veltrow {
 
-/// A page of the stand-in host. It lies over the whole game, takes every touch, and closes at a tap.
+/// A page of the stand-in host. It lies over the whole game, takes all input, and closes at a tap or
+/// the back key.
 class HostPage : public BaseView {
 public:
     static constexpr int kZ = 1000;
@@ -18,10 +18,11 @@ public:
     void onTouchEnded(const Touch&) override { removeFromParent(); }
     /// Looking at another window is no tap.
     void onTouchCancelled(const Touch&) override {}
+    void onKeyReleased(Key) override { removeFromParent(); }
 
 protected:
     void onRun() override;
-    void onEnter() override { listenForTouches({.priority = std::numeric_limits<int>::min()}); }
+    void onEnter() override;
 
 private:
     std::string layout_;

@@ -24,6 +24,10 @@ void HostVideo::onTouchEnded(const Touch&) {
     }
 }
 
+void HostVideo::onKeyReleased(Key) {
+    finish(HostCallback::kVideoClosed);
+}
+
 void HostVideo::finish(std::string_view callback) {
     removeFromParent();
     deliverHostCallback(callback);

@@ -13,6 +13,7 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch&) override;
+    void onKeyReleased(Key) override;
 
 protected:
     void onRun() override;
