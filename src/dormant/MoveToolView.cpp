@@ -60,6 +60,8 @@ void MoveToolView::onTouchMoved(const Touch& touch) {
     ToolView::onTouchMoved(touch);
     if (getClickNode()) {
         const Node& page = strip().child("tool" + std::to_string(currentPage_));
+        // A slide still under way would pull the strip from under the finger.
+        strip().stopActions();
         strip().setX((touch.location.x - touchStart().x) / ui().scale().x - page.x());
     } else if (wasSwiping) {
         initPage(true);

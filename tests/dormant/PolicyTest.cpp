@@ -1,6 +1,7 @@
 #include "dormant/DormantTest.h"
 #include "dormant/policy/YinSiZhengCeKuangView.h"
 #include "dormant/policy/YinSiZhengCeManager.h"
+#include "engine/http/Http.h"
 #include "engine/widget/Label.h"
 #include "hosts/desktop/LoopbackServer.h"
 
@@ -28,6 +29,21 @@ TEST_F(PolicyTest, HtmlBecomesPlainLinesAndLosesNoText) {
         policy.decodeNeiRong(html);
         EXPECT_EQ(policy.getYinSiNeiRong(), text) << html;
     }
+}
+
+TEST_F(PolicyTest, HostileRepliesLeaveNoText) {
+    const auto replyOf = [](const std::string& content) {
+        return R"({"data":{"p_content":)" + content + "}}";
+    };
+    YinSiZhengCeManager& policy = YinSiZhengCeManager::getInstance();
+    for (const std::string& content :
+         {std::string("7"), std::string("\"\xff\""), std::string(100'000, '[') + std::string(100'000, ']'),
+          '"' + std::string(YinSiZhengCeManager::kLongestPolicy + 1, 'w') + '"'}) {
+        policy.onResponseCallback({.succeeded = true, .body = replyOf(content)});
+        EXPECT_TRUE(policy.getYinSiNeiRong().empty()) << content.substr(0, 20);
+    }
+    policy.onResponseCallback({.succeeded = true, .body = replyOf(R"("")")});
+    EXPECT_EQ(policy.getYinSiNeiRong(), "\n");
 }
 
 TEST_F(PolicyTest, TheBoxAsksUntilThePolicyComesAndThenNeverAgain) {

@@ -54,6 +54,14 @@ TEST_F(SwipingTest, ASwipeOfOverASeventhOfTheWindowTurnsOnePage) {
     EXPECT_EQ(tray.pagesSeen, (std::vector{1, 2, 3, 2}));
 }
 
+TEST_F(SwipingTest, AFingerHoldsAStripThatWasStillSliding) {
+    const Node& strip = open<PagedTray>().ui().child("tool");
+    finger().down({360, 10});
+    finger().slide({300, 10});
+    game().wait(0.3);
+    EXPECT_EQ(strip.x(), -60);
+}
+
 TEST_F(SwipingTest, AToolIsDraggedOnlyOnceTheFingerLeavesTheTray) {
     PagedTray& tray = open<PagedTray>();
     game().wait(1.25);

@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kLongestText = 2048;
 /// Every icon is kept for the whole run.
 constexpr int kLargestIconSide = 256;
+/// A few kilobytes can claim a picture whose decoding would stall the game.
+constexpr float kLargestDecodedSide = 1024;
 
 int integerOf(const Value& value) {
     const double* number = value.get<double>();
@@ -50,7 +52,8 @@ AppList readAppList(const std::string& body) {
 
 std::string packageOf(std::string_view link) {
     const std::size_t mark = link.find('?');
-    for (const std::string& piece : AppManager::split(mark == link.npos ? link : link.substr(mark + 1), '&')) {
+    for (const std::string& piece :
+         AppManager::split(mark == link.npos ? link : link.substr(mark + 1), '&')) {
         const std::vector<std::string> sides = AppManager::split(piece, '=');
         if (!sides.empty() && sides[0] == "package") {
             return sides.size() > 1 ? sides[1] : "";
@@ -60,7 +63,9 @@ std::string packageOf(std::string_view link) {
 }
 
 std::shared_ptr<Texture> readIcon(std::string_view body) {
-    Image image = Image::decode(body).value_or(Image());
+    const Size claimed = Image::peekSize(body).value_or(Size{});
+    const bool isTooLarge = std::max(claimed.width, claimed.height) > kLargestDecodedSide;
+    Image image = isTooLarge ? Image() : Image::decode(body).value_or(Image());
     while (std::max(image.width(), image.height()) > kLargestIconSide) {
         image = halved(image);
     }

@@ -15,7 +15,7 @@ AppList readAppList(const std::string& body);
 /// The value of "package" in the link's query, or nothing.
 std::string packageOf(std::string_view link);
 
-/// Never null, and never larger than an icon needs to be. Of size 0 for a body that is no picture.
+/// Never null, and never larger than an icon needs to be. Of size 0 for no picture, or a huge one.
 std::shared_ptr<Texture> readIcon(std::string_view body);
 
 } // namespace veltrow

@@ -48,8 +48,9 @@ void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
         return;
     }
     const Value reply = parseJsonOrNull(response.body);
-    if (const auto* html = reply["data"]["p_content"].get<std::string>()) {
-        logInfo("http yinsizhengce neirong:" + *html);
+    const auto* html = reply["data"]["p_content"].get<std::string>();
+    if (html && html->size() <= kLongestPolicy) {
+        logDetail("http yinsizhengce neirong:" + *html);
         decodeNeiRong(*html);
     }
 }

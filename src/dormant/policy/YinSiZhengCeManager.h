@@ -11,6 +11,9 @@ struct HttpResponse;
 /// Fetches the privacy policy from the promotion server and keeps it as plain text for the rest of the run.
 class YinSiZhengCeManager {
 public:
+    /// In bytes of HTML. A longer one is refused: laying it out would stall the game.
+    static constexpr std::size_t kLongestPolicy = std::size_t{256} << 10U;
+
     static YinSiZhengCeManager& getInstance();
 
     /// Empty until the policy has come.

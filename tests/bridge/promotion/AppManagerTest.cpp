@@ -4,9 +4,13 @@
 #include "bridge/BuildSettings.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/SDKManager.h"
+#include "bridge/promotion/AddMoreView.h"
 #include "bridge/promotion/AppCell.h"
 #include "bridge/promotion/AppReplies.h"
 #include "bridge/promotion/AppView.h"
+#include "bridge/promotion/CaiNiXiHuanView.h"
+#include "bridge/promotion/TuiChuView.h"
+#include "dormant/policy/YinSiZhengCeKuangView.h"
 #include "engine/render/Texture.h"
 #include "hosts/desktop/LoopbackServer.h"
 #include "hosts/desktop/StandInServer.h"
@@ -52,7 +56,8 @@ TEST(AppRepliesTest, HostileRepliesYieldNothingOrHarmlessEntries) {
     };
     for (const auto& [body, count] : cases) {
         EXPECT_THAT(readAppList(body),
-                    AllOf(SizeIs(count), Each(AllOf(Field(&APP_TYPE::app_id, 0), Field(&APP_TYPE::is_recommend, false)))))
+                    AllOf(SizeIs(count),
+                          Each(AllOf(Field(&APP_TYPE::app_id, 0), Field(&APP_TYPE::is_recommend, false)))))
             << body.substr(0, 80);
     }
     EXPECT_THAT(readAppList(listOf(R"({"app_id":-7,"is_recommend":2})")),
@@ -60,10 +65,12 @@ TEST(AppRepliesTest, HostileRepliesYieldNothingOrHarmlessEntries) {
 }
 
 TEST(AppRepliesTest, ThePackageIsTheFirstInTheLinksQuery) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"package=x", "x"},          {"page?id=7&package=one&package=two", "one"},
-        {"p?&=a&package=b=c", "b"},  {"p?package&package=b", ""},
-        {"package=x?mypackage=y", ""}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"package=x", "x"},
+                                                         {"page?id=7&package=one&package=two", "one"},
+                                                         {"p?&=a&package=b=c", "b"},
+                                                         {"p?package&package=b", ""},
+                                                         {"package=x?mypackage=y", ""},
+                                                         {"", ""}};
     for (const auto& [link, package] : cases) {
         EXPECT_EQ(packageOf(link), package) << link;
     }
@@ -83,7 +90,10 @@ protected:
             response.status = list.empty() ? 500 : 200;
             response.body = list;
         });
-        server.Get("/junk.*", [](const httplib::Request&, httplib::Response& response) { response.body = "junk"; });
+        server.Get("/junk.*",
+                   [](const httplib::Request&, httplib::Response& response) { response.body = "junk"; });
+        // Or the end of each test would wait for an idle connection.
+        server.set_keep_alive_max_count(1);
         options.server = server.start();
     }
 
@@ -122,7 +132,8 @@ TEST_F(AppManagerTest, FetchesTheStandInsListsThenEachIconOnceFromTheBack) {
 }
 
 TEST_F(AppManagerTest, ListingThisAppUnrecommendedTurnsDirectDownloadsOff) {
-    list = listOf(entry("self", "s?package=" + std::string(kAppPackage)) + "," + entry("a", "x") + "," + entry("b", "x"));
+    list = listOf(entry("self", "s?package=" + std::string(kAppPackage)) + "," + entry("a", "x") + "," +
+                  entry("b", "x"));
     game();
     SDKManager::getInstance().onApp("link", "package", true);
     EXPECT_EQ(events.hostCalls().back() + " " + game().host().lastText, "onDownApp package");
@@ -148,8 +159,9 @@ TEST_F(AppManagerTest, AFailingListIsRetriedWithRestsAndThenLeftUntilTheHostAsks
 }
 
 TEST_F(AppManagerTest, BadIconsHoldUpNeitherTheFetcherNorAPanel) {
-    list = listOf(entry("file", "1", "file:///etc/passwd") + "," + entry("junk", "2", options.server + "/junk") + "," +
-                  entry("junk", "3", options.server + "/junk2") + "," + entry("gone", "4", options.server + "/gone"));
+    list = listOf(
+        entry("file", "1", "file:///etc/passwd") + "," + entry("junk", "2", options.server + "/junk") + "," +
+        entry("junk", "3", options.server + "/junk2") + "," + entry("gone", "4", options.server + "/gone"));
     reportInstalled();
     game().wait(60);
     EXPECT_EQ(requestsFor("/gone"), 3 * AppManager::kMostAttempts);
@@ -162,7 +174,48 @@ TEST_F(AppManagerTest, BadIconsHoldUpNeitherTheFetcherNorAPanel) {
     EXPECT_TRUE(cells.childAt(2).isVisible());
     EXPECT_FALSE(cells.childAt(3).isVisible());
     EXPECT_LT(distance(centreOf(game().node(kSpinnerName)), centreOf(cells.childAt(3))), 1);
-    EXPECT_THAT(descendants(cells, [](const Node& node) { return !std::isfinite(node.scale().x); }), IsEmpty());
+    EXPECT_THAT(descendants(cells, [](const Node& node) { return !std::isfinite(node.scale().x); }),
+                IsEmpty());
+}
+
+TEST_F(AppManagerTest, EverySmallPanelFillsPastIconsThatAreNoPictures) {
+    const std::string name = "a一二三四五六";
+    const std::string junk = options.server + "/junk";
+    list = listOf(entry(name, "1", junk) + "," + entry(name, "2", junk) + "," + entry(name, "3", junk));
+    reportInstalled();
+    Node& scene = game().scene();
+    const std::pair<const Node&, std::string> panelsAndTexts[] = {
+        {scene.add<TuiChuView>(), name},
+        {scene.add<CaiNiXiHuanView>(), "a一二三四五"},
+        {scene.add<AddMoreView>(), "a一二三四五"}};
+    game().wait(2);
+    for (const auto& each : panelsAndTexts) {
+        const auto showsName = [&](const Node& node) { return factsOf(node).text == each.second; };
+        EXPECT_THAT(descendants(each.first, showsName), SizeIs(3)) << each.first.name();
+    }
+    EXPECT_THAT(descendants(scene, [](const Node& node) { return !std::isfinite(node.scale().x); }),
+                IsEmpty());
+}
+
+TEST_F(AppManagerTest, ALargeIconIsShrunkAndAHugeOrBrokenOneLeftEmpty) {
+    const auto pngOf = [this](int width) {
+        EXPECT_TRUE(Image(width, 64, kWhite).save(folder.file("icon.png")));
+        return folder.read("icon.png");
+    };
+    EXPECT_EQ(readIcon(pngOf(1024))->size(), (Size{256, 16}));
+    EXPECT_EQ(readIcon(pngOf(1025))->size(), Size{});
+    EXPECT_EQ(readIcon(pngOf(64).substr(0, 40))->size(), Size{});
+}
+
+TEST_F(AppManagerTest, WithoutAServerAddressNothingIsSent) {
+    options.server = {};
+    game().tell(HostCallback::kInstalledApps);
+    addTongJi(1);
+    AppView::open();
+    game().scene().add<TuiChuView>();
+    game().scene().add<YinSiZhengCeKuangView>();
+    game().wait(10);
+    EXPECT_THAT(events.requests(), IsEmpty());
 }
 
 } // namespace

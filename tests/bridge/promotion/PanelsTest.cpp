@@ -64,8 +64,15 @@ TEST_F(PanelsTest, TheBarsButtonOpensAPageThatScrollsToItsLastAppAndGivesTheBann
     for (const int place : apps().Bottom_New()) {
         EXPECT_THAT(descendants(*findAny(rows, apps().huobaoList()[place].app_name), isBadge), SizeIs(1));
     }
+    const std::set<int> groups[] = {{1, 4, 6, 11}, {2, 5, 8, 12},  {3, 6, 8, 11},
+                                    {1, 3, 5, 10}, {2, 4, 10, 12}, {3, 5, 7, 10}};
+    const Node& newCells = game().node("gundong/xin");
+    for (int place = 0; place < newCells.childCount(); ++place) {
+        EXPECT_THAT(descendants(newCells.childAt(place), isBadge),
+                    SizeIs(groups[apps().badgeGroup()].count(place)));
+    }
 
-    const Node& first = game().node("gundong/xin").childAt(0);
+    const Node& first = newCells.childAt(0);
     finger().drag(first, centreOf(first) + Vec2{25, 0});
     EXPECT_EQ(game().host().lastText, "");
     expectTapOpens(first, apps().xinList());
