@@ -1,5 +1,4 @@
 #include "app/MainLayer.h"
-#include "bridge/HostCallbacks.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/JiBingManager.h"
 #include "clinic/NodeGroups.h"
@@ -81,8 +80,7 @@ TEST_F(DiagnosisTest, PermissionsAreAskedForOnceAndOnlyIfWanted) {
 
 TEST_F(DiagnosisTest, TheScanRevealsTheIllnessesInOrderAndEndsAboveTheBanner) {
     options.saved["jibing7_new"] = true;
-    game().host().answers["getBannerHeight"] = "90";
-    game().tell(HostCallback::kBannerLoaded);
+    game().loadBanner();
     const std::vector illnesses{4, 7, 1};
     startScan(illnesses);
     std::set<int> markers;

@@ -1,4 +1,3 @@
-#include "bridge/HostCallbacks.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/albums/AlbumView.h"
 #include "services/XinShouManager.h"
@@ -100,9 +99,8 @@ TEST_F(TutorialTest, TheScanHintComesBackAfterTheChildLeftItsScan) {
 
 TEST_F(TutorialTest, TheRingStaysOnItsTargetWhenABannerLoadsLate) {
     options.saved.erase("xinshou");
-    game().host().answers["getBannerHeight"] = "90";
     playTo(XinShouManager::kPatientHint);
-    game().tell(HostCallback::kBannerLoaded);
+    game().loadBanner();
     game().step();
     expectRingOn("xinshou_tishi");
 }

@@ -1,5 +1,4 @@
 #include "app/MainLayer.h"
-#include "bridge/HostCallbacks.h"
 #include "decoration/PrintScreenManager.h"
 #include "decoration/PrintScreenView.h"
 #include "engine/render/Texture.h"
@@ -28,8 +27,7 @@ protected:
 };
 
 TEST_F(Photo, TheFileShowsThePatientAndNoButtonsWhereverTheBannerPutTheScreen) {
-    game().host().answers["getBannerHeight"] = "90";
-    game().tell(HostCallback::kBannerLoaded);
+    game().loadBanner();
     takePhoto();
     tap("photo");
     const Image photo = read(game().host().photos.at(0));
@@ -39,7 +37,8 @@ TEST_F(Photo, TheFileShowsThePatientAndNoButtonsWhereverTheBannerPutTheScreen) {
     const Image backdrop = engine().capture(screen.childAt(0), windowSize());
     const Image patient = engine().capture(screen.child("renwu_view"), windowSize());
     const auto at = [](const Image& image, const Node& node) {
-        return image.at(static_cast<int>(centreOf(node).x), image.height() - static_cast<int>(centreOf(node).y));
+        return image.at(static_cast<int>(centreOf(node).x),
+                        image.height() - static_cast<int>(centreOf(node).y));
     };
     for (const char* overPatient : {"xiao/dianji", "tool1/changjing"}) {
         EXPECT_EQ(at(photo, game().node(overPatient)), at(patient, game().node(overPatient))) << overPatient;

@@ -150,8 +150,7 @@ TEST_P(Collector, GetsAllItemsByTouchAndPaysTheirPrices) {
     const auto [size, isCareless] = GetParam();
     options.size = size;
     options.saved.emplace("jinbi", kAllPrices + 7);
-    game().host().answers["getBannerHeight"] = "100";
-    game().tell(HostCallback::kBannerLoaded);
+    game().loadBanner();
     open(CURRENTSCENE::ZhuangShi);
     Autoplayer player(game(), {.isCareless = isCareless, .collects = true});
     ASSERT_TRUE(player.playVisits(1)) << player.whereabouts();
@@ -163,8 +162,11 @@ TEST_P(Collector, GetsAllItemsByTouchAndPaysTheirPrices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnPhoneAndTablet, Collector,
-                         testing::Values(std::tuple{Size{720, 1600}, false}, std::tuple{Size{768, 1024}, true}),
-                         [](const auto& test) { return std::get<bool>(test.param) ? "Careless" : "Careful"; });
+                         testing::Values(std::tuple{Size{720, 1600}, false},
+                                         std::tuple{Size{768, 1024}, true}),
+                         [](const auto& test) {
+                             return std::get<bool>(test.param) ? "Careless" : "Careful";
+                         });
 
 } // namespace
 } // namespace veltrow

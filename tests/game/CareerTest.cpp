@@ -1,4 +1,3 @@
-#include "bridge/HostCallbacks.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/ChengJiuManager.h"
 #include "clinic/JiBingManager.h"
@@ -54,8 +53,7 @@ protected:
     void start() {
         options.size = std::get<0>(GetParam());
         if (hasBanner) {
-            game().host().answers["getBannerHeight"] = "90";
-            game().tell(HostCallback::kBannerLoaded);
+            game().loadBanner();
         }
     }
 

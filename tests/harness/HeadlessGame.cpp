@@ -90,6 +90,11 @@ void HeadlessGame::tell(std::string_view callback, std::string_view text) {
     }
 }
 
+void HeadlessGame::loadBanner(int height) {
+    host_.answers["getBannerHeight"] = std::to_string(height);
+    tell(HostCallback::kBannerLoaded);
+}
+
 bool HeadlessGame::shows(std::string_view path) const {
     const Node* found = find(path);
     return found && found->isShown();

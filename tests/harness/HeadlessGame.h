@@ -32,6 +32,7 @@ struct HeadlessOptions {
 class HeadlessGame {
 public:
     static constexpr double kPatienceSeconds = 30;
+    static constexpr int kBannerHeight = 90;
 
     explicit HeadlessGame(const HeadlessOptions& options = {});
     ~HeadlessGame();
@@ -60,6 +61,8 @@ public:
     ScriptedHost& host() { return host_; }
     /// Delivers the host callback "Class.method", with no frame after it. Throws for an unknown one.
     void tell(std::string_view callback, std::string_view text = {});
+    /// Has the host report that a banner of that height is loaded.
+    void loadBanner(int height = kBannerHeight);
 
     // Looking. Paths and the choice among several matches are those of `findAny`.
 

@@ -1,7 +1,6 @@
 #include "treatment/ZhiLiaoView.h"
 #include "app/HeadLayer.h"
 #include "app/ScreenManager.h"
-#include "bridge/HostCallbacks.h"
 #include "clinic/BingRenManager.h"
 #include "clinic/JiBingManager.h"
 #include "engine/store/Store.h"
@@ -77,7 +76,7 @@ TEST_F(ZhiLiaoViewTest, OffersNoVideoOnceTheyWereClosedByHand) {
 }
 
 TEST_F(ZhiLiaoViewTest, TheHandIsOnAnOnlyIllnessAlsoAboveABanner) {
-    game().tell(HostCallback::kBannerLoaded);
+    game().loadBanner();
     treat(BingRenId::kOfficeWorker, {JiBingId::kYellowTeeth});
     ASSERT_GT(HeadLayer::getInstance().y(), 0);
     EXPECT_LT(distance(game().node("click_head").worldPosition(), centreOf(icon(1))), 1);

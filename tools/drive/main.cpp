@@ -51,11 +51,16 @@ int main(int argc, char** argv) {
     app.add_option("--server", options.server, "The promotion server (default: no requests)")
         ->type_name("URL");
     app.add_flag("--silent-host", options.silentHost, "The host answers nothing");
+    bool hasBanner = false;
+    app.add_flag("--banner", hasBanner, "The host has a banner");
     if (const auto status = parseCommandLine(app, argc, argv)) {
         return *status;
     }
 
     HeadlessGame game(options);
+    if (hasBanner) {
+        game.loadBanner();
+    }
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << runCommand(game, line) << std::endl;
     }
