@@ -4,6 +4,7 @@
 #include "app/SceneZ.h"
 #include "app/ScreenManager.h"
 #include "bridge/SDKManager.h"
+#include "bridge/promotion/MoreGamesBtnView.h"
 #include "decoration/PrintScreenView.h"
 #include "decoration/ZhanShiView.h"
 #include "decoration/ZhuangShiView.h"
@@ -12,7 +13,6 @@
 #include "engine/widget/Menu.h"
 #include "services/EffectManager.h"
 #include "services/SoundManager.h"
-#include "bridge/promotion/MoreGamesBtnView.h"
 
 namespace veltrow {
 namespace {
@@ -34,8 +34,11 @@ void playClick() {
     SoundManager::getInstance().playClickTool();
 }
 
+/// Not while the button folds in or out: the squash would stop it halfway, and there it would stay.
 void squash(Node& button) {
-    EffectManager::getInstance().playToFlatToInit(button, interfaceFactor(), interfaceFactor());
+    if (button.actionCount() == 0) {
+        EffectManager::getInstance().playToFlatToInit(button, interfaceFactor(), interfaceFactor());
+    }
 }
 
 /// From a corner of the safe area to the middle of a button that stands in it.
@@ -87,9 +90,8 @@ void ButtonLayer::onRun() {
     buildGearMenu();
     buildNextMenu();
     moreGames_ = add<MoreGamesBtnView>();
-    onSetOff();
     showMusicButton();
-    squash(musicOn_->isVisible() ? *musicOn_ : *musicOff_);
+    onSetOff();
 }
 
 Node& ButtonLayer::addButton(Menu& menu, const std::string& name, void (ButtonLayer::*action)(Node*)) {
@@ -178,7 +180,7 @@ void ButtonLayer::onSetOn(Node*) {
     foldOut(*save_, slot(0, 2));
     foldOut(*common_, slot(0, 3));
     foldOut(*map_, slot(0, 4));
-    moveMoreGames(rollTo(moreGamesPlace(4), -kFoldTurn, Ease::BackOut));
+    foldMoreGames(4, Ease::BackOut);
 }
 
 void ButtonLayer::onSetOff(Node* sender) {
@@ -191,11 +193,12 @@ void ButtonLayer::onSetOff(Node* sender) {
     }
     // The map stays in reach, right under the gear.
     restart(*map_, rollBackTo(slot(0, 1)));
-    moveMoreGames(rollBackTo(moreGamesPlace(1)));
+    foldMoreGames(1, Ease::BackIn);
 }
 
-Vec2 ButtonLayer::moreGamesPlace(int mapSlot) const {
-    return gearMenuPosition_ + slot(0, map_->isVisible() ? mapSlot + 1 : mapSlot);
+void ButtonLayer::foldMoreGames(int mapSlot, Ease ease) {
+    moreGamesPlace_ = gearMenuPosition_ + slot(0, map_->isVisible() ? mapSlot + 1 : mapSlot);
+    moveMoreGames(rollTo(moreGamesPlace_, -kFoldTurn, ease));
 }
 
 void ButtonLayer::moveMoreGames(Owned<Action> way) {
@@ -281,7 +284,9 @@ void ButtonLayer::slideMenus(float distance) {
     gearMenu_->run(moveTo(kSlideSeconds, gearMenuPosition_ - Vec2{distance, 0}));
     nextMenu_->stopActions();
     nextMenu_->run(moveTo(kSlideSeconds, {distance, 0}));
-    moveMoreGames(moveTo(kSlideSeconds, {gearMenuPosition_.x - distance, moreGames_->y()}));
+    // This may cut a fold short, so it finishes the fold's work too.
+    moveMoreGames(
+        together(moveTo(kSlideSeconds, moreGamesPlace_ - Vec2{distance, 0}), rotateTo(kSlideSeconds, 0)));
 }
 
 bool ButtonLayer::onTouchBegan(const Touch&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Layer.h"
+#include "engine/action/Ease.h"
 #include "engine/scene/Handle.h"
 
 namespace veltrow {
@@ -51,8 +52,8 @@ private:
     static float barTop();
     /// A place in the fold-out, in buttons from the gear.
     Vec2 slot(int right, int down) const;
-    /// Under the map, or in the map's slot on the screen that has none.
-    Vec2 moreGamesPlace(int mapSlot) const;
+    /// Rolls the more-games button under the map, or into the map's slot on the screen that has none.
+    void foldMoreGames(int mapSlot, Ease ease);
     void moveMoreGames(Owned<Action> way);
     void showMusicButton();
     void slideMenus(float distance);
@@ -61,6 +62,7 @@ private:
     Handle<> gearClosed_, gearOpen_, home_, musicOn_, musicOff_, save_, common_, map_, next_, last_;
     Handle<> moreGames_;
     Vec2 gearMenuPosition_;
+    Vec2 moreGamesPlace_;
 };
 
 } // namespace veltrow

@@ -48,7 +48,7 @@ void addBannerBackdrop(Node& scene) {
     const Size strip{windowSize().width, static_cast<float>(SDKManager::getInstance().getBannerHeight())};
 
     Sprite& label = scene.addChild(create<Sprite>("ad.png"), SceneZ::kBannerBackdrop);
-    label.setName("banner_bg");
+    label.setName(SDKManager::kBannerBackdropName);
     label.setAnchor(kTopCentre);
     label.setPosition(strip.at(kTopCentre));
     label.setVisible(false);

@@ -32,7 +32,7 @@ std::string ask(std::string_view method) {
 }
 
 void setBannerRoom(bool shown, int height) {
-    if (Node* backdrop = stage().scene().find("banner_bg")) {
+    if (Node* backdrop = stage().scene().find(SDKManager::kBannerBackdropName)) {
         backdrop->setVisible(shown);
     }
     const auto y = static_cast<float>(height);

@@ -7,6 +7,9 @@ namespace veltrow {
 /// Everything the game asks of its host, and the room it makes for the host's banner.
 class SDKManager {
 public:
+    /// The scene's child that fills the strip under the banner.
+    static constexpr const char* kBannerBackdropName = "banner_bg";
+
     static SDKManager& getInstance();
 
     void showBanner();

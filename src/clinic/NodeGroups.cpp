@@ -1,6 +1,7 @@
 #include "clinic/NodeGroups.h"
 
 #include "engine/action/Actions.h"
+#include "services/RandomSeconds.h"
 
 #include <cstdlib>
 
@@ -11,7 +12,7 @@ constexpr int kLeastBob = 20;
 constexpr int kBobHeights = 10;
 
 float drawBobSeconds() {
-    return 0.8f + static_cast<float>(std::rand() % 5) / 10;
+    return randomSeconds(0.8f, 5);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "framework/ListIconView.h"
 
 #include "bridge/RewardVideoManager.h"
-#include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "services/EffectManager.h"
 
@@ -37,9 +36,8 @@ void ListIconView::onClickEffect(bool selected) {
     }
     switch (isClickFlag_) {
     case SelectionMark::Halo:
-        addMark("list_yes_1.png", kBehindPicture, kMiddle)
-            .run(forever(rotateTo(kHaloHalfTurnSeconds, 180), rotateTo(kHaloHalfTurnSeconds, 360),
-                         rotateTo(0, 0)));
+        EffectManager::getInstance().addXuanZhuan(addMark("list_yes_1.png", kBehindPicture, kMiddle),
+                                                  kHaloHalfTurnSeconds);
         break;
     case SelectionMark::Underline:
         addMark("list_yes_2.png", kBehindPicture, kBottomMiddle);

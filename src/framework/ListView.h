@@ -55,6 +55,8 @@ protected:
     virtual void onListDropEnded(const Touch& touch);
     /// A touch outside the icons closes the list.
     virtual void onCloseList() {}
+    /// A list does not zoom.
+    virtual void scrollViewDidZoom(ScrollView&) {}
 
     void onEnter() override;
 

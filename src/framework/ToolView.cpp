@@ -26,6 +26,11 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpHeight = 50;
 constexpr float kRockSeconds = 0.5f;
+constexpr float kTappedRock = 15;
+constexpr float kDraggedRock = 20;
+constexpr float kLiftSeconds = 0.2f;
+constexpr Vec2 kLift{0, 30};
+constexpr Color kGreyedOut{100, 100, 100};
 
 /// Where a tray that leaves that way ends up, from its place on the screen.
 Vec2 exitOffset(TOOL_COME_ROTAION direction) {
@@ -40,8 +45,13 @@ Vec2 exitOffset(TOOL_COME_ROTAION direction) {
     }
 }
 
-bool isSideways(TOOL_COME_ROTAION direction) {
-    return direction == TOOL_COME_ROTAION::Leftwards || direction == TOOL_COME_ROTAION::Rightwards;
+/// Sets only the coordinate along which the tray travels.
+void placeAlong(Node& tray, TOOL_COME_ROTAION direction, Vec2 place) {
+    if (direction == TOOL_COME_ROTAION::Leftwards || direction == TOOL_COME_ROTAION::Rightwards) {
+        tray.setX(place.x);
+    } else {
+        tray.setY(place.y);
+    }
 }
 
 std::string keyOf(const Node& tool) {
@@ -61,7 +71,7 @@ void setShadowsVisible(const Node& tool, bool visible) {
 }
 
 void lift(Node& tool) {
-    tool.run(moveBy(0.2f, {0, 30}));
+    tool.run(moveBy(kLiftSeconds, kLift));
     setShadowsVisible(tool, false);
 }
 
@@ -175,11 +185,8 @@ void ToolView::addComeAction(TOOL_COME_ROTAION direction, bool block) {
     setVisible(true);
     stopActions();
     SoundManager::getInstance().playAddTool();
-    if (isSideways(direction)) {
-        setX(-exitOffset(direction).x);
-    } else {
-        setY(exitOffset(direction).y);
-    }
+    // Sideways it comes from the side opposite to the one it would leave by.
+    placeAlong(*this, direction, exitOffset(direction) * Vec2{-1, 1});
     run(sequence(moveTo(kSlideSeconds, {}), call([this, block] {
                      if (block) {
                          clearEvent(false);
@@ -203,11 +210,7 @@ void ToolView::addExitAction(TOOL_COME_ROTAION direction, bool hide) {
 
 void ToolView::addExitActionNow(TOOL_COME_ROTAION direction, bool hide) {
     beginExit(hide);
-    if (isSideways(direction)) {
-        setX(exitOffset(direction).x);
-    } else {
-        setY(exitOffset(direction).y);
-    }
+    placeAlong(*this, direction, exitOffset(direction));
     if (hide) {
         setVisible(false);
     }
@@ -278,20 +281,20 @@ void ToolView::onToolClickMove() {
 
 void ToolView::onToolClickGray() {
     if (Node* tool = getClickNode()) {
-        tool->setColor({100, 100, 100});
+        tool->setColor(kGreyedOut);
         setShadowsVisible(*tool, false);
     }
 }
 
 void ToolView::onToolClickShake() {
     if (Node* tool = getClickNode()) {
-        rock(*tool, 15);
+        rock(*tool, kTappedRock);
     }
 }
 
 void ToolView::onToolClickDropMove() {
     if (Node* tool = getDropNode()) {
-        rock(*tool, 20);
+        rock(*tool, kDraggedRock);
         lift(*tool);
     }
 }

@@ -6,9 +6,8 @@
 #include "engine/widget/Label.h"
 #include "engine/widget/ProgressBar.h"
 #include "framework/Design.h"
+#include "services/RandomSeconds.h"
 #include "services/SoundManager.h"
-
-#include <cstdlib>
 
 namespace veltrow {
 
@@ -85,7 +84,7 @@ void EffectManager::playFade(Node& node) {
 }
 
 void EffectManager::addZhaYan(Node& node) {
-    const float openSeconds = 2.5f + static_cast<float>(std::rand() % 3) / 10;
+    const float openSeconds = randomSeconds(2.5f, 3);
     node.run(forever(hide(), delay(openSeconds), show(), delay(0.1f)));
 }
 

@@ -21,6 +21,14 @@ constexpr Vec2 kFingertip{0, 1};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 /// How far a double arrow stands from its target.
 constexpr float kArrowGap = 70;
+constexpr Vec2 kPointingHandAnchor{0.25f, 0.7f};
+constexpr float kPointingHandScale = 1.5f;
+constexpr Vec2 kBobbingFingertip{0.6f, 0};
+/// One bob, or one way along an arrow.
+constexpr float kStrokeSeconds = 0.8f;
+constexpr float kGlideSeconds = 3;
+constexpr float kPathLegSeconds = 0.3f;
+constexpr float kCircleLegSeconds = 0.1f;
 
 Node& layer() {
     return HeadLayer::getInstance();
@@ -83,10 +91,11 @@ Node& addHandTo(Node& arrow, Vec2 anchor) {
 }
 
 Node& putSingleArrow(const Node& target) {
+    constexpr Vec2 kRise{0, 100};
     Node& arrow = put(create<Sprite>("head_guide_jiantoudan.png"), kMarker, onLayer(target));
     Node& hand = addHandTo(arrow, kFingertip);
     const Vec2 start = hand.position();
-    hand.run(forever(moveTo(0.8f, start + Vec2{0, 100}), fadeTo(0.4f, 0), placeAt(start),
+    hand.run(forever(moveTo(kStrokeSeconds, start + kRise), fadeTo(kStrokeSeconds / 2, 0), placeAt(start),
                      call([&hand] { hand.setOpacity(Node::kOpaque); })));
     return arrow;
 }
@@ -96,7 +105,8 @@ Node& putDoubleArrow(const Node& target, Vec2 offset, Vec2 handAnchor) {
     Node& arrow = put(create<Sprite>("head_guide_jiantou.png"), kMarker, onLayer(target, offset));
     Node& hand = addHandTo(arrow, handAnchor);
     const Vec2 start = hand.position();
-    hand.run(forever(moveTo(0.4f, start + kSwing), moveTo(0.8f, start - kSwing), moveTo(0.4f, start)));
+    hand.run(forever(moveTo(kStrokeSeconds / 2, start + kSwing), moveTo(kStrokeSeconds, start - kSwing),
+                     moveTo(kStrokeSeconds / 2, start)));
     return arrow;
 }
 
@@ -120,9 +130,9 @@ void HeadManager::addClickHead(const Node& node, HEADPOSITION where, bool remove
     }
     auto hand = SkelvoManager::getInstance().getActionNodeFromSkelvo("zhishishou_lan", ALIGNTYPE::None,
                                                                      SCALETYPE::Fit);
-    hand->setAnchor({0.25f, 0.7f});
+    hand->setAnchor(kPointingHandAnchor);
     const Vec2 offset = offsetTo(node, fractionOf(where, node)) * node.scale();
-    put(std::move(hand), kPointingHand, onLayer(node, offset), 1.5f);
+    put(std::move(hand), kPointingHand, onLayer(node, offset), kPointingHandScale);
 }
 
 void HeadManager::removeClickHead() {
@@ -137,8 +147,8 @@ void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
     // A caller keeps the hand out of sight for one glide by giving it this opacity.
     constexpr int kUnseen = 1;
     Node& hand = putGlidingHand(kDragHand, layer().fromWorld(from));
-    hand.run(forever(moveTo(3, layer().fromWorld(to), Ease::ExponentialOut), placeAt(hand.position()),
-                     call([&hand] {
+    hand.run(forever(moveTo(kGlideSeconds, layer().fromWorld(to), Ease::ExponentialOut),
+                     placeAt(hand.position()), call([&hand] {
                          if (hand.opacity() == kUnseen) {
                              hand.setOpacity(Node::kOpaque);
                              hand.setVisible(true);
@@ -162,7 +172,7 @@ void HeadManager::addMoveHead(const std::vector<Vec2>& points) {
         path.push_back(layer().fromWorld(point));
     }
     if (!path.empty()) {
-        putGlidingHand(kDragHand, path.front()).run(forever(visit(path, 0.3f)));
+        putGlidingHand(kDragHand, path.front()).run(forever(visit(path, kPathLegSeconds)));
     }
 }
 
@@ -183,7 +193,7 @@ void HeadManager::addCircleHead(const Node& node) {
     for (const Vec2 fraction : kClockwise) {
         path.push_back(onLayer(node, offsetTo(node, fraction)));
     }
-    putGlidingHand(kCirclingHand, path.back()).run(forever(visit(path, 0.1f)));
+    putGlidingHand(kCirclingHand, path.back()).run(forever(visit(path, kCircleLegSeconds)));
 }
 
 void HeadManager::removeCircleHead() {
@@ -194,9 +204,9 @@ void HeadManager::addGuideHead(const Node& node, HEADPOSITION where) {
     constexpr Vec2 kBob{0, 50};
     const Vec2 place = onLayer(node, where == HEADPOSITION::Anchor ? Vec2{} : offsetTo(node, kMiddle));
     Node& hand = putOn(node, create<Sprite>("head_guide.png"));
-    hand.setAnchor({0.6f, 0});
+    hand.setAnchor(kBobbingFingertip);
     hand.setPosition(place);
-    hand.run(forever(placeAt(place + kBob), moveTo(0.8f, place)));
+    hand.run(forever(placeAt(place + kBob), moveTo(kStrokeSeconds, place)));
 }
 
 void HeadManager::addYuanGuideHead(const Node& node, float k) {

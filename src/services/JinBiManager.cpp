@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "services/LocalManager.h"
 #include "services/ParManager.h"
+#include "services/RandomSeconds.h"
 #include "services/Saturating.h"
 #include "services/SoundManager.h"
 
@@ -32,13 +33,15 @@ float scatter() {
 
 void flyCoins(Vec2 from, Vec2 to) {
     constexpr int kCoins = 8;
+    constexpr float kCoinScale = 0.7f;
+    constexpr float kShortestFlight = 0.5f;
     SoundManager::getInstance().playEffect("jinbifei.mp3");
     for (int i = 0; i < kCoins; ++i) {
         Sprite& coin = EffectLayer::getInstance().add<Sprite>("jb.png");
-        coin.setScale(0.7f * interfaceFactor());
+        coin.setScale(kCoinScale * interfaceFactor());
         coin.setPosition(from + Vec2{scatter(), scatter()});
         ParManager::getInstance().addNodeParticle("particle_jjj.plist", coin).setZ(-1);
-        coin.run(sequence(moveTo(0.5f + static_cast<float>(std::rand() % 3) / 10, to), removeSelf()));
+        coin.run(sequence(moveTo(randomSeconds(kShortestFlight, 3), to), removeSelf()));
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSpeechBoxes = 4;
 constexpr float kFadeSeconds = 0.25f;
+constexpr float kPopSeconds = 0.25f;
 
 std::string speechBoxName(int box) {
     return "duihua" + std::to_string(box);
@@ -52,7 +53,7 @@ void XinShouQuanView::addQuan(const std::string& textId, int box, bool showBackd
     speech.child<Label>("info").setText(LanguageManager::getInstance().getInfo(textId));
     speech.setScale(0);
     speech.setVisible(true);
-    speech.run(sequence(delay(kFadeSeconds), scaleTo(0.25f, 1, Ease::BackOut)));
+    speech.run(sequence(delay(kFadeSeconds), scaleTo(kPopSeconds, 1, Ease::BackOut)));
 }
 
 } // namespace veltrow

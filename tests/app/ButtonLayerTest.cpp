@@ -1,4 +1,5 @@
 #include "app/ButtonLayer.h"
+#include "bridge/promotion/MoreGamesBtnView.h"
 #include "services/SoundManager.h"
 #include "support/BlankScreenTest.h"
 
@@ -30,6 +31,25 @@ TEST_F(ButtonLayerTest, ATapElsewhereOnlyFoldsTheColumn) {
     EXPECT_EQ(barButton("map").position(), mapAtRest);
     finger().tap({400, 400});
     EXPECT_EQ(screen.touches, 1);
+}
+
+TEST_F(ButtonLayerTest, NeitherATapNorADragLeavesAButtonHalfFolded) {
+    ButtonLayer& bar = ButtonLayer::getInstance();
+    game().wait(0.5);
+    const Node& moreGames = *findAll<MoreGamesBtnView>(bar).front();
+    const Vec2 moreGamesAtRest = moreGames.position();
+    press("set_on");
+    bar.onSetOff();
+    game().wait(0.1);
+    finger().tap(barButton("common"));
+    ASSERT_EQ(events.count("host", "showCommon"), 1);
+    bar.onDropStartAction();
+    game().wait(0.5);
+    bar.onDropEndAction();
+    game().wait(0.5);
+    EXPECT_FALSE(barButton("common").isShown());
+    EXPECT_EQ(moreGames.position(), moreGamesAtRest);
+    EXPECT_EQ(moreGames.rotation(), 0);
 }
 
 TEST_F(ButtonLayerTest, TheMusicButtonsSwapWithTheSwitch) {

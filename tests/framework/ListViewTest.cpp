@@ -84,6 +84,7 @@ TEST_F(ListViewTest, TheThumbOfAListTooShortToScrollStaysAtTheTop) {
     auto& list = showColumn(6);
     for (const int count : {4, 1, 0}) {
         list.fill(count);
+        EXPECT_EQ(list.thumbY(), 350) << count << " at rest";
         finger().down({100, 100});
         finger().slide({100, 300});
         EXPECT_EQ(list.thumbY(), 350) << count;

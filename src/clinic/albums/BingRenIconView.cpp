@@ -63,8 +63,10 @@ void BingRenIconView::offer(Node& slot, int price) {
     GouMaiView& dialog = UiLayer::getInstance().addSUINode(create<GouMaiView>());
     dialog.addJiaGe(price, &slot, [row = Handle<BingRenIconView>(this), patient = idIn(slot)] {
         BingRenManager::getInstance().changeBingRenOpen(patient);
-        row->changeZhuangTai();
-        row->addXuanZeBingRen(patient, false);
+        if (row) {
+            row->changeZhuangTai();
+            row->addXuanZeBingRen(patient, false);
+        }
     });
 }
 

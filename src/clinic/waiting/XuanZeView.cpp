@@ -36,6 +36,7 @@ constexpr float kEntranceX = -1020;
 constexpr float kExitX = 680;
 constexpr float kBubbleRestY = 101;
 constexpr float kBubbleBob = 10;
+constexpr float kBubbleSinkSeconds = 1;
 constexpr float kWallScale = 0.7f;
 
 constexpr float kEmptyRoomSeconds = 1.5f;
@@ -107,9 +108,9 @@ void XuanZeView::onEnter() {
 }
 
 void XuanZeView::addInitAction() {
-    ui().child("renwu_p").run(forever(moveTo(0.5f, {0, kBubbleRestY + kBubbleBob}),
-                                      moveTo(1, {0, kBubbleRestY - kBubbleBob}),
-                                      moveTo(0.5f, {0, kBubbleRestY})));
+    ui().child("renwu_p").run(forever(moveTo(kBubbleSinkSeconds / 2, {0, kBubbleRestY + kBubbleBob}),
+                                      moveTo(kBubbleSinkSeconds, {0, kBubbleRestY - kBubbleBob}),
+                                      moveTo(kBubbleSinkSeconds / 2, {0, kBubbleRestY})));
 }
 
 void XuanZeView::resumeTutorial() {
