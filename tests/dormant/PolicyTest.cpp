@@ -2,10 +2,12 @@
 #include "dormant/policy/YinSiZhengCeKuangView.h"
 #include "dormant/policy/YinSiZhengCeManager.h"
 #include "engine/http/Http.h"
+#include "engine/render/DrawList.h"
 #include "engine/widget/Label.h"
 #include "hosts/desktop/LoopbackServer.h"
 
 #include <atomic>
+#include <malloc.h>
 
 namespace veltrow {
 namespace {
@@ -70,6 +72,18 @@ TEST_F(PolicyTest, TheBoxAsksUntilThePolicyComesAndThenNeverAgain) {
     EXPECT_EQ(open<YinSiZhengCeKuangView>().ui().child<Label>("info").text(), "Hello\n");
     game().wait(1);
     EXPECT_EQ(asked, 4);
+}
+
+TEST_F(PolicyTest, AHugePolicyPaintsOnlyTheLinesInSight) {
+    const auto heapBytes = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    YinSiZhengCeManager::getInstance().setYinSiNeiRong(std::string(60'000, 'w'));
+    const Node& info = popUp<YinSiZhengCeKuangView>().ui().child("info");
+    const std::size_t before = heapBytes();
+    DrawList list;
+    list.reset(windowSize());
+    info.render(list, info.parent()->toWorldTransform(), 1);
+    EXPECT_FALSE(list.batches().empty());
+    EXPECT_LT(heapBytes(), before + (40U << 20U));
 }
 
 TEST_F(PolicyTest, ALongPolicyStartsAtItsTopAndScrollsToItsEnd) {

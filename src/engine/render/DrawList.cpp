@@ -35,7 +35,7 @@ void DrawList::reset(Size size) {
 
 void DrawList::addQuad(const Texture* texture, const Affine& transform, const Rect& box, const Rect& part,
                        Color color, Blend blend) {
-    if (color.a == 0 || !transform.bounds(box).intersects(clips_.back())) {
+    if (color.a == 0 || !shows(transform, box)) {
         return;
     }
     // Neighbouring quads of one texture stay in one batch unless one of them needs a finer level.

@@ -47,6 +47,11 @@ public:
     void pushClip(const Rect& box) { clips_.push_back(clips_.back().overlap(box)); }
     void popClip() { clips_.pop_back(); }
 
+    /// Whether any of `box`, carried by `transform`, would be drawn.
+    bool shows(const Affine& transform, const Rect& box) const {
+        return transform.bounds(box).intersects(clips_.back());
+    }
+
     Size size() const { return clips_.front().size(); }
     const std::vector<Batch>& batches() const { return batches_; }
     /// As the renderer takes them: y and v point down, and colours are multiplied by their alpha.

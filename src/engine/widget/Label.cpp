@@ -74,11 +74,13 @@ void Label::draw(DrawList& list, const Affine& transform, float opacity) const {
     float top = size().height - (size().height - textSize_.height) * shareBefore(valign_);
     for (const Line& line : lines_) {
         const float height = textSize_.height / static_cast<float>(lines_.size());
-        if (line.width > 0) {
+        const Vec2 middle{(size().width - line.width) * shareBefore(align_) + line.width / 2,
+                          top - height / 2};
+        // With room for an outline. A line out of sight is not painted: a long page has thousands.
+        const Rect reach = Rect::around(middle, Size{line.width + 2 * height, 3 * height});
+        if (line.width > 0 && list.shows(transform, reach)) {
             const Texture& texture = textureOf(line);
-            const float left = (size().width - line.width) * shareBefore(align_);
-            const Rect box = Rect::around({left + line.width / 2, top - height / 2},
-                                          texture.size() * (1 / Font::kDensity));
+            const Rect box = Rect::around(middle, texture.size() * (1 / Font::kDensity));
             list.addQuad(&texture, transform, box, DrawList::kWholePicture, kWhite.faded(opacity));
         }
         top -= height;
