@@ -43,6 +43,9 @@ public:
                                                bool loop, Size design = kDesignSize);
     /// The timeline alone, to be run under `kTimelineTag` on a node of the same layout.
     static Owned<Action> getActionFromStudio(std::string_view file, bool loop);
+    /// For a screen being built to name a big popup of its own, whose pictures are then decoded behind the
+    /// curtain and not in the frame that opens it.
+    static void preload(std::string_view file) { getNodeFromStudio(file); }
 
     static void applyScale(Node& root, SCALETYPE scale, Size design = kDesignSize);
 };

@@ -6,7 +6,7 @@
 namespace veltrow {
 
 void BingRenView::onRun() {
-    addPage("m_csb/bingren.csb", "m_tujian_20_16_5", "m_yingwen/m_tujian.png");
+    addPage(kLayout, "m_tujian_20_16_5", "m_yingwen/m_tujian.png");
     addList();
 }
 

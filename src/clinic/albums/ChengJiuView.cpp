@@ -8,7 +8,7 @@
 namespace veltrow {
 
 void ChengJiuView::onRun() {
-    addPage("m_csb/chengjiu.csb", "m_cj_2_6_8", "m_yingwen/m_cj_2.png");
+    addPage(kLayout, "m_cj_2_6_8", "m_yingwen/m_cj_2.png");
     addList();
 }
 

@@ -6,7 +6,7 @@
 namespace veltrow {
 
 void JiBingView::onRun() {
-    addPage("m_csb/jibing.csb", "m_tj_15_6_0", "m_yingwen/m_tj.png");
+    addPage(kLayout, "m_tj_15_6_0", "m_yingwen/m_tj.png");
     addList();
 }
 

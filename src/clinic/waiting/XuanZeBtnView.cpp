@@ -22,6 +22,8 @@ constexpr float kMarkRefreshSeconds = 0.5f;
 
 void XuanZeBtnView::onRun() {
     loadUI("m_csb/xuanze_btn.csb", ALIGNTYPE::BottomCentre, SCALETYPE::FullWidth);
+    ReaderManager::preload(JiBingView::kLayout);
+    ReaderManager::preload(BingRenView::kLayout);
     setVisible(false);
     EffectManager::getInstance().playScale(ui().child("jibing/new"));
     EffectManager::getInstance().playScale(ui().child("bingren/new"));

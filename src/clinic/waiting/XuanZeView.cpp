@@ -90,6 +90,7 @@ Wardrobe wardrobeOf(int patient) {
 void XuanZeView::onRun() {
     loadUIBg("m_csb/xuanze_bj.csb", ALIGNTYPE::Centre, SCALETYPE::Cover);
     loadUI("m_csb/xuanze.csb", ALIGNTYPE::BottomCentre, SCALETYPE::Fit);
+    ReaderManager::preload(ChengJiuView::kLayout);
     if (!LanguageManager::getInstance().isChinese()) {
         ui().child<Sprite>("new").setPicture("m_yingwen/xinbingren.png");
     }
