@@ -3,8 +3,8 @@
 #include "app/DataManager.h"
 #include "bridge/RewardVideoManager.h"
 #include "bridge/SDKManager.h"
-#include "engine/scene/Stage.h"
 #include "bridge/promotion/AppManager.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 

@@ -2,16 +2,16 @@
 
 #include "app/ScreenManager.h"
 #include "bridge/KeFuBtnView.h"
+#include "bridge/RateUsView.h"
 #include "bridge/SDKManager.h"
 #include "bridge/YinSiZhengCeShuPingView.h"
+#include "bridge/promotion/MoreGamesView.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "services/EffectManager.h"
 #include "services/LanguageManager.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
-#include "bridge/RateUsView.h"
-#include "bridge/promotion/MoreGamesView.h"
 
 namespace veltrow {
 namespace {

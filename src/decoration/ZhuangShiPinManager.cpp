@@ -9,7 +9,9 @@ namespace veltrow {
 namespace {
 
 auto isItem(const std::string& iconName, int num) {
-    return [&iconName, num](const HUAZHUANGPIN_TYPE& item) { return item.iconName == iconName && item.num == num; };
+    return [&iconName, num](const HUAZHUANGPIN_TYPE& item) {
+        return item.iconName == iconName && item.num == num;
+    };
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace veltrow {
 namespace {
 
 /// The word in the name of each language's text file, by `LANGUAGE_TYPE`.
-constexpr std::array kFileWords{"",        "zhongwen", "yingyu", "alaboyu", "putaoyayu", "xibanyayu", "yuenanyu",
-                                "yinniyu", "eyu",      "fayu",   "hanyu",   "riyu",      "taiyu",     "deyu"};
+constexpr std::array kFileWords{"",          "zhongwen", "yingyu",  "alaboyu", "putaoyayu",
+                                "xibanyayu", "yuenanyu", "yinniyu", "eyu",     "fayu",
+                                "hanyu",     "riyu",     "taiyu",   "deyu"};
 
 LANGUAGE_TYPE deviceLanguage() {
     const bool chinese = SDKManager::getInstance().getLanguage().starts_with("zh");

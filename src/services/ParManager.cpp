@@ -122,8 +122,8 @@ void ParManager::addHuanZhuangParticleErHuan(const Node& node, Vec2 a, Vec2 b) {
 void ParManager::addHuanZhuangParticleBig(const Node& node, float k) {
     play("huanzhuang.mp3");
     const Vec2 start = node.toWorld(node.size().at({0, k}));
-    for (const auto& path :
-         {zigzag(node, true, k, 1), zigzag(node, false, k, 1), zigzag(node, true, 1, k), zigzag(node, false, 1, k)}) {
+    for (const auto& path : {zigzag(node, true, k, 1), zigzag(node, false, k, 1), zigzag(node, true, 1, k),
+                             zigzag(node, false, 1, k)}) {
         addUnscaled(anyOfThree(kBigDressBurst), start).run(splineThrough(2, path));
     }
 }

@@ -4,8 +4,8 @@
 #include "app/ScreenManager.h"
 #include "bridge/YinSiView.h"
 #include "engine/http/Http.h"
-#include "support/GameTest.h"
 #include "hosts/desktop/LoopbackServer.h"
+#include "support/GameTest.h"
 
 #include <atomic>
 

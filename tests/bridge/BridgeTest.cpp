@@ -56,9 +56,12 @@ TEST_F(Bridge, AnyAnswerMakesABannerHeight) {
 TEST_F(Bridge, InterstitialsGoByScreenAndASecondProviderServesOncePerReport) {
     game().tell("ADATInterstialManager.onInterstitialSuccess");
     using enum CURRENTSCENE;
-    const std::pair<CURRENTSCENE, std::vector<std::string>> cases[] = {
-        {XuanZe, {}}, {ZhenDuan, {"showInterstitial"}}, {ZhiLiao, {"showATInterstial"}},
-        {ZhiLiao, {"showInterstitial"}}, {ZhuangShi, {"showInterstitial"}}, {ZhanShi, {}}};
+    const std::pair<CURRENTSCENE, std::vector<std::string>> cases[] = {{XuanZe, {}},
+                                                                       {ZhenDuan, {"showInterstitial"}},
+                                                                       {ZhiLiao, {"showATInterstial"}},
+                                                                       {ZhiLiao, {"showInterstitial"}},
+                                                                       {ZhuangShi, {"showInterstitial"}},
+                                                                       {ZhanShi, {}}};
     game().wait(1);
     for (const auto& [scene, calls] : cases) {
         ScreenManager::getInstance().changeScene(scene);

@@ -8,7 +8,6 @@
 namespace veltrow {
 namespace {
 
-
 class Outfit : public DecorationTest {
 protected:
     /// Replaces the screen with a new view of that patient, which dresses itself from the picks.
@@ -35,10 +34,13 @@ TEST_F(Outfit, EachMouthHasItsOwnPicturesAndThePatternFollowsTheColour) {
     picks().setZhuangBanHuaWen(2);
     picks().setZhuangBanXiaoShiPin(5);
     for (const auto& mouth : mouths) {
-        const auto path = [&](const std::string& name) { return "m_zhuangshi/" + mouth.folder + "/" + name + ".png"; };
+        const auto path = [&](const std::string& name) {
+            return "m_zhuangshi/" + mouth.folder + "/" + name + ".png";
+        };
         picks().setZhuangBanYanSe(3);
         auto& view = build<ZhuangShiYaChiView>(mouth.patient);
-        const Node& tooth = mouth.tooth.empty() ? game().node("ya/yachi") : game().node(mouth.tooth).childByTag(9);
+        const Node& tooth =
+            mouth.tooth.empty() ? game().node("ya/yachi") : game().node(mouth.tooth).childByTag(9);
         EXPECT_EQ(factsOf(tooth).picture, path(mouth.coloured));
         EXPECT_EQ(shownPicture("ya/huawen"), path(mouth.patternOnColour));
         EXPECT_EQ(shownPicture("ya/zhuangshi"), path(mouth.ornament));
@@ -85,7 +87,8 @@ TEST_F(Outfit, AFaceSnapshotFillsTheFaceOfAnotherView) {
         return face;
     };
     auto& first = build<TouchCounter<>>(1);
-    Sprite& paint = faceOf(first, {40, 40}).add<Sprite>(std::make_shared<Texture>(Image(20, 40, {255, 0, 0})));
+    Sprite& paint =
+        faceOf(first, {40, 40}).add<Sprite>(std::make_shared<Texture>(Image(20, 40, {255, 0, 0})));
     paint.setPosition({10, 20});
     SaveFaceManager::getInstance().addSaveFace(first);
     EXPECT_TRUE(paint.isInScene()) << "nothing has been kept yet";

@@ -14,7 +14,9 @@ class Buying : public ServiceTest {
 protected:
     void offerFor200() {
         game();
-        UiLayer::getInstance().addSUINode(create<GouMaiView>()).addJiaGe(200, nullptr, [this] { ++purchases; });
+        UiLayer::getInstance().addSUINode(create<GouMaiView>()).addJiaGe(200, nullptr, [this] {
+            ++purchases;
+        });
         game().wait(kPopupSeconds);
     }
 
@@ -89,7 +91,8 @@ TEST_F(Buying, AVideoClosedEarlyPaysNothing) {
     EXPECT_FALSE(game().find("video_loading"));
 
     game().tell("ADRewardVideoManager.onRewardVideoShouDongGuanBi");
-    EXPECT_EQ(UiLayer::getInstance().addSUINode(create<GouMaiBuGouView>()).ui().child("kanshipin").opacity(), 0);
+    EXPECT_EQ(UiLayer::getInstance().addSUINode(create<GouMaiBuGouView>()).ui().child("kanshipin").opacity(),
+              0);
 }
 
 TEST_F(Buying, AVideoCompletedAfterItsRequesterLeftPaysNobody) {

@@ -87,8 +87,8 @@ TEST_F(Effects, EveryVariantOfEveryBurstExistsAndEnds) {
 TEST_F(Effects, SkeletonsAreFittedAroundTheirCentre) {
     options.size = {340, 1210};
     game();
-    const auto view = SkelvoManager::getInstance().getActionNodeFromSkelvo("yayi_mao_yan", ALIGNTYPE::TopCentre,
-                                                                           SCALETYPE::Fit);
+    const auto view = SkelvoManager::getInstance().getActionNodeFromSkelvo(
+        "yayi_mao_yan", ALIGNTYPE::TopCentre, SCALETYPE::Fit);
     EXPECT_THAT(view->scale(), IsAt(0.5, 0.5));
     EXPECT_THAT(view->position(), IsAt(170, 907.5));
 }

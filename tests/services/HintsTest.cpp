@@ -67,8 +67,12 @@ TEST_F(Hints, TheTutorialShowsOneHintAtATimeAndSavesOnlyItsCheckpoints) {
         std::string textId;
         int saved;
     };
-    for (const Case& step :
-         {Case{1, "xinshou1", 0}, {3, "", 3}, {4, "xinshou2", 3}, {7, "xinshou3", 3}, {6, "", 6}, {9, "", 9}}) {
+    for (const Case& step : {Case{1, "xinshou1", 0},
+                             {3, "", 3},
+                             {4, "xinshou2", 3},
+                             {7, "xinshou3", 3},
+                             {6, "", 6},
+                             {9, "", 9}}) {
         SCOPED_TRACE(step.index);
         tutorial.setXinShouIndex(step.index);
         tutorial.addStep(target);
@@ -78,7 +82,8 @@ TEST_F(Hints, TheTutorialShowsOneHintAtATimeAndSavesOnlyItsCheckpoints) {
         EXPECT_EQ(hints.getClickHead(), hasHint);
         EXPECT_EQ(layer().z(), hasHint ? SceneZ::kHeadRaised : SceneZ::kHead);
         if (hasHint) {
-            EXPECT_EQ(factsOf(game().node("duihua2/info")).text, LanguageManager::getInstance().getInfo(step.textId));
+            EXPECT_EQ(factsOf(game().node("duihua2/info")).text,
+                      LanguageManager::getInstance().getInfo(step.textId));
         }
     }
 }

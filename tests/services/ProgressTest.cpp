@@ -67,13 +67,24 @@ TEST_F(Progress, EveryKindOfKeySurvivesARestart) {
         game().step();
     });
     game();
-    const StoredValues expected = {
-        {"sound_flag", false}, {"pingfen_chuxiannum", -2}, {"pingfen_ispingfen", true}, {"jinbi", 321},
-        {"chengjiu14_num", 1}, {"chengjiu17_num", 0}, {"jibing12_open", true}, {"jibing17_open", false},
-        {"jibing2_new", true}, {"bingren8_open", true}, {"bingren7_num", 1}, {"xinshou", 3},
-        {"zhuangshipinicon_zhuangshi_maozi_6_open", true}, {"zhuangshipinicon_zhuangshi_changjing_3_open", false},
-        {"gongjuyagen_open", true}, {"gongjupenwu_open", false}, {"zhuangshi_tishi_1", false},
-        {"zhuangshi_tishi_2", true}};
+    const StoredValues expected = {{"sound_flag", false},
+                                   {"pingfen_chuxiannum", -2},
+                                   {"pingfen_ispingfen", true},
+                                   {"jinbi", 321},
+                                   {"chengjiu14_num", 1},
+                                   {"chengjiu17_num", 0},
+                                   {"jibing12_open", true},
+                                   {"jibing17_open", false},
+                                   {"jibing2_new", true},
+                                   {"bingren8_open", true},
+                                   {"bingren7_num", 1},
+                                   {"xinshou", 3},
+                                   {"zhuangshipinicon_zhuangshi_maozi_6_open", true},
+                                   {"zhuangshipinicon_zhuangshi_changjing_3_open", false},
+                                   {"gongjuyagen_open", true},
+                                   {"gongjupenwu_open", false},
+                                   {"zhuangshi_tishi_1", false},
+                                   {"zhuangshi_tishi_2", true}};
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(store().find(key), value) << key;
     }
@@ -108,7 +119,8 @@ TEST_F(Progress, NoSaveCanCloseWhatANewGameOwns) {
     EXPECT_FALSE(owns(Items::kBackgrounds, 2));
     const auto& items = Items::getInstance().zhuangShiPinList;
     EXPECT_EQ(std::ranges::count(items, true, &HUAZHUANGPIN_TYPE::open), 11);
-    EXPECT_EQ(std::ranges::count_if(items, [](const auto& item) { return !item.open && item.price == 0; }), 15);
+    EXPECT_EQ(std::ranges::count_if(items, [](const auto& item) { return !item.open && item.price == 0; }),
+              15);
     EXPECT_EQ(items.size(), 37U);
 }
 
@@ -152,7 +164,8 @@ TEST_F(Progress, UnknownRecordsAreHarmless) {
     BingRenManager::getInstance().changeBingRenOpen(9);
     ZhiLiaoGongJuManager::getInstance().changeGongJu("jieyaji", 1);
     Items::getInstance().chengeZhuangShiPin(Items::kHats, 9);
-    for (const char* key : {"bingren1_open", "gongjujieyaji_open", "zhuangshipinicon_zhuangshi_maozi_1_open"}) {
+    for (const char* key :
+         {"bingren1_open", "gongjujieyaji_open", "zhuangshipinicon_zhuangshi_maozi_1_open"}) {
         EXPECT_FALSE(store().find(key)) << key;
     }
     EXPECT_TRUE(owns(Items::kHats, 9));

@@ -56,7 +56,8 @@ TEST_F(Languages, StartsInChineseAndFollowsTheDeviceOnlyWhenAsked) {
     EXPECT_EQ(events.count("host", "ChangeLanguage_cn"), 1);
     EXPECT_EQ(language.getInfo("chengjiu99"), "");
     const std::string chinese = language.getInfo("jinbibugou");
-    for (const auto& [device, isChinese] : std::map<std::string, bool>{{"zh_TW", true}, {"z", false}, {"fr", false}}) {
+    for (const auto& [device, isChinese] :
+         std::map<std::string, bool>{{"zh_TW", true}, {"z", false}, {"fr", false}}) {
         game().host().answers["getLanguage"] = device;
         language.setCurrentLanguage(LANGUAGE_TYPE::Automatic);
         EXPECT_EQ(language.getInfo("jinbibugou") == chinese, isChinese) << device;

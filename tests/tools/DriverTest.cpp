@@ -58,8 +58,9 @@ TEST_F(DriverTest, EveryBadCommandGetsOneErrorAndTheDriverGoesOn) {
 }
 
 TEST_F(DriverTest, HostCallbacksReachTheGame) {
-    const auto replies = drive("--silent-host --set yinsi_agree=true",
-                               "wait 5\nevents\nhost ADSplashActivity.onSplashClose\nwait 5\nevents\nhost No.such\n");
+    const auto replies =
+        drive("--silent-host --set yinsi_agree=true",
+              "wait 5\nevents\nhost ADSplashActivity.onSplashClose\nwait 5\nevents\nhost No.such\n");
     ASSERT_EQ(replies.size(), 6U);
     EXPECT_THAT(replies[1], testing::Not(HasSubstr("bg.mp3")));
     EXPECT_THAT(replies[4], HasSubstr("bg.mp3"));

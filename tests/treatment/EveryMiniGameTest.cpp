@@ -31,7 +31,9 @@ std::string caseName(const testing::TestParamInfo<std::tuple<int, bool>>& info) 
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryMiniGameTest,
-                         testing::Combine(testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12), testing::Bool()), caseName);
+                         testing::Combine(testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12),
+                                          testing::Bool()),
+                         caseName);
 
 } // namespace
 } // namespace veltrow

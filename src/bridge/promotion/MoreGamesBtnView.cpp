@@ -5,7 +5,8 @@ namespace {
 
 constexpr float kButtonScale = 0.52f;
 /// Its layout is fitted as a shorter design than the bar's other buttons are.
-constexpr float kDesignCorrection = 1 + (kDesignSize.height - kPanelDesignSize.height) / kDesignSize.width / 2;
+constexpr float kDesignCorrection =
+    1 + (kDesignSize.height - kPanelDesignSize.height) / kDesignSize.width / 2;
 
 } // namespace
 

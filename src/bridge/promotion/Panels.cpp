@@ -1,11 +1,11 @@
 #include "bridge/promotion/Panels.h"
 
+#include "app/SceneZ.h"
 #include "app/ScreenManager.h"
 #include "app/UiLayer.h"
 #include "bridge/SDKManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Stage.h"
-#include "app/SceneZ.h"
 
 namespace veltrow {
 namespace {

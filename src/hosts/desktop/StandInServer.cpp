@@ -26,9 +26,10 @@ struct Range {
 /// By the request's "type": the exit list, the new apps and the hot apps.
 const std::map<std::string, Range> kLists{{"1", {0, 6}}, {"2", {0, kToyCount}}, {"5", {6, 2 * kToyCount}}};
 
-constexpr const char* kPolicy = "<p>这是示例服务器的示例文本。它只在这台电脑上运行，不保存任何信息。</p>"
-                                "<p>This is a sample text from the stand-in server, which runs on this computer "
-                                "alone and keeps nothing.</p>";
+constexpr const char* kPolicy =
+    "<p>这是示例服务器的示例文本。它只在这台电脑上运行，不保存任何信息。</p>"
+    "<p>This is a sample text from the stand-in server, which runs on this computer "
+    "alone and keeps nothing.</p>";
 
 void writeText(JsonWriter& json, const char* key, const std::string& text) {
     json.Key(key);

@@ -1,10 +1,10 @@
 #include "app/GameMain.h"
+#include "bridge/ServerAddress.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/window/Window.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopHost.h"
-#include "bridge/ServerAddress.h"
 #include "hosts/desktop/StandInServer.h"
 
 #include <cstdlib>

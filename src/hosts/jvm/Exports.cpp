@@ -10,10 +10,12 @@
 // The extra step expands the package's macro before it is pasted.
 #define VELTROW_PASTE(package, type, method) Java_##package##_##type##_##method
 #define VELTROW_SYMBOL(package, type, method) VELTROW_PASTE(package, type, method)
-#define VELTROW_NATIVE(result, type, method) \
+#define VELTROW_NATIVE(result, type, method)                                                                 \
     extern "C" JNIEXPORT result JNICALL VELTROW_SYMBOL(VELTROW_JNI_PACKAGE, type, method)
-#define VELTROW_CALLBACK(type, method) \
-    VELTROW_NATIVE(void, type, method)(JNIEnv*, jobject) { game().tell(#type "." #method, {}); }
+#define VELTROW_CALLBACK(type, method)                                                                       \
+    VELTROW_NATIVE(void, type, method)(JNIEnv*, jobject) {                                                   \
+        game().tell(#type "." #method, {});                                                                  \
+    }
 
 namespace veltrow {
 namespace {
@@ -60,7 +62,8 @@ VELTROW_NATIVE(void, Game, frame)(JNIEnv*, jclass, jdouble seconds) {
 VELTROW_NATIVE(jboolean, Game, draw)(JNIEnv* env, jclass, jobject pixels) {
     bool isDrawn = false;
     game().whileAlive([&] {
-        isDrawn = pixels && copyFrame(env->GetDirectBufferAddress(pixels), env->GetDirectBufferCapacity(pixels));
+        isDrawn =
+            pixels && copyFrame(env->GetDirectBufferAddress(pixels), env->GetDirectBufferCapacity(pixels));
     });
     return isDrawn;
 }

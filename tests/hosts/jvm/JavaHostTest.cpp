@@ -8,7 +8,8 @@ namespace {
 
 using namespace testing;
 
-/// The Java host cannot see the scene. So each move is rehearsed here, and goes into the script that it plays.
+/// The Java host cannot see the scene. So each move is rehearsed here, and goes into the script that it
+/// plays.
 class JavaHostTest : public GameTest {
 protected:
     void note(const std::string& line) { script_ += line + "\n"; }
@@ -29,9 +30,10 @@ protected:
     /// Everything that the JVM prints, its warnings included.
     ShellResult playInJava(const std::string& save) {
         folder.write("script", script_);
-        return runShell("SDL_AUDIODRIVER=dummy '" VELTROW_JAVA "' -Xcheck:jni -Djava.library.path=" + builtProgram("") +
-                        " -cp " + builtProgram("java-host.jar") + " org.veltrow.host.Main " + builtProgram("resources") +
-                        " '" + save + "' " + options.server + " '" + folder.file("script") + "' 2>&1");
+        return runShell(
+            "SDL_AUDIODRIVER=dummy '" VELTROW_JAVA "' -Xcheck:jni -Djava.library.path=" + builtProgram("") +
+            " -cp " + builtProgram("java-host.jar") + " org.veltrow.host.Main " + builtProgram("resources") +
+            " '" + save + "' " + options.server + " '" + folder.file("script") + "' 2>&1");
     }
 
 private:
@@ -85,7 +87,8 @@ TEST_F(JavaHostTest, PlaysFromConsentThroughAVideoAndAnAppToTheExit) {
 
     const ShellResult run = playInJava(save);
     std::vector<std::string> said;
-    std::ranges::copy_if(run.lines, std::back_inserter(said), [](auto& line) { return line.starts_with("host: "); });
+    std::ranges::copy_if(run.lines, std::back_inserter(said),
+                         [](auto& line) { return line.starts_with("host: "); });
     std::vector<std::string> expected{"host: started true", "host: started again false", "host: showSplash",
                                       "host: showRewardVideo", "host: drawn true, into too little false"};
     expected.insert(expected.end(), 8, "host: onApp 商店é🦷");

@@ -23,11 +23,23 @@ struct DrillGame {
     GAME_STEP search, placeDrill, drill, sound, fill, cracked, rock, newTooth, close;
 };
 
-constexpr DrillGame kCaries{"quchi", JiBingId::kCaries, 400, 313, QuChiSearch, QuChiPlaceDrill, QuChiDrill,
-                            QuChiFillerPage, QuChiFill, QuChiForcepsPage, QuChiRock, QuChiNewTooth, QuChiClose};
-constexpr DrillGame kParasites{"jishengchong", JiBingId::kParasites, 100, 405.4f, JiShengChongSearch,
-                               JiShengChongPlaceDrill, JiShengChongDrill, JiShengChongParasiteOut, JiShengChongFill,
-                               JiShengChongForcepsPage, JiShengChongRock, JiShengChongNewTooth, JiShengChongClose};
+constexpr DrillGame kCaries{"quchi",     JiBingId::kCaries, 400,        313,
+                            QuChiSearch, QuChiPlaceDrill,   QuChiDrill, QuChiFillerPage,
+                            QuChiFill,   QuChiForcepsPage,  QuChiRock,  QuChiNewTooth,
+                            QuChiClose};
+constexpr DrillGame kParasites{"jishengchong",
+                               JiBingId::kParasites,
+                               100,
+                               405.4f,
+                               JiShengChongSearch,
+                               JiShengChongPlaceDrill,
+                               JiShengChongDrill,
+                               JiShengChongParasiteOut,
+                               JiShengChongFill,
+                               JiShengChongForcepsPage,
+                               JiShengChongRock,
+                               JiShengChongNewTooth,
+                               JiShengChongClose};
 
 class DrillCloseUpTest : public TreatmentTest, public testing::WithParamInterface<DrillGame> {
 protected:
