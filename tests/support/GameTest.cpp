@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace veltrow {
 
@@ -16,6 +17,9 @@ HeadlessGame& GameTest::game() {
 
 void GameTest::inEarlierRun(const std::function<void()>& play) {
     ASSERT_FALSE(game_) << "An earlier run must come before the game starts.";
+    // A lock that another thread holds at the fork would stay locked in the child for good.
+    ASSERT_EQ(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")), 1)
+        << "An earlier run must come before any thread starts.";
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -177,8 +177,9 @@ TEST_F(PanelsTest, TheBackKeyDoesNothingBeforeConsent) {
     EXPECT_FALSE(game().find(kTuiChuViewName));
 }
 
-TEST_F(PanelsTest, TheRatingPromptComesOnceARunUntilItIsConfirmed) {
-    options.server = {};
+using RatingTest = ClinicTest;
+
+TEST_F(RatingTest, ThePromptComesOnceARunUntilItIsConfirmed) {
     const auto answer = [this](std::string_view button) {
         options.silentHost = true;
         game().wait(2.5);
