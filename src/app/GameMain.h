@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/render/SurfaceFormat.h"
+
 namespace veltrow {
 
 /// Starts the game on the running engine.
 class GameMain {
 public:
+    /// What a host asks of the drawing surface before it makes it: full colour with alpha, and the depth
+    /// and stencil buffers that clipping and effects may draw into.
+    static constexpr SurfaceFormat surfaceFormat() { return {8, 8, 8, 8, 24, 8}; }
+
     /// What a host calls, once: builds the scene, shows the logo or the consent screen, and reports the
     /// start.
     static void start();

@@ -13,7 +13,8 @@ Engine* runningEngine = nullptr;
 } // namespace
 
 Engine::Engine(const EngineSettings& settings)
-    : files_(settings.resources), store_(settings.save), audio_(settings.sound), stage_(settings.size) {
+    : files_(settings.resources), store_(settings.save), audio_(settings.sound), surface_(settings.surface),
+      stage_(settings.size) {
     runningEngine = this;
 }
 
@@ -67,7 +68,7 @@ Image Engine::screenshot() {
 Renderer* Engine::renderer() {
     if (!renderer_ && !std::exchange(hasTriedRenderer_, true)) {
         std::string error;
-        renderer_ = Renderer::offscreen(stage_.size(), error);
+        renderer_ = Renderer::offscreen(stage_.size(), surface_, error);
         if (!renderer_) {
             logProblem(error);
         }

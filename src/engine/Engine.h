@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/SurfaceFormat.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/SkeletonLibrary.h"
@@ -22,6 +23,8 @@ struct EngineSettings {
     /// The file of the store. Empty keeps nothing beyond the run.
     std::string save;
     Audio::Output sound = Audio::Output::Silent;
+    /// What the offscreen renderer's surface is asked to have.
+    SurfaceFormat surface;
 };
 
 /// Owns every service of the engine. A host makes one; while it lives, `engine()`, `stage()`, `files()` and
@@ -76,6 +79,7 @@ private:
     bool running_ = true;
     Owned<Renderer> renderer_;
     bool hasTriedRenderer_ = false;
+    SurfaceFormat surface_;
     TextureCache textures_;
     ParsedFiles parsedFiles_;
     SkeletonLibrary skeletons_;

@@ -1,9 +1,12 @@
 #include "app/DataManager.h"
+#include "app/GameMain.h"
 #include "app/LoadingView.h"
 #include "app/LogoView.h"
 #include "app/ScreenManager.h"
 #include "bridge/YinSiView.h"
+#include "engine/Engine.h"
 #include "engine/http/Http.h"
+#include "engine/render/Renderer.h"
 #include "hosts/desktop/LoopbackServer.h"
 #include "support/GameTest.h"
 
@@ -41,6 +44,12 @@ TEST_F(StartTest, TheStartIsReportedEvenBeforeConsent) {
     options.server = server.start();
     ASSERT_TRUE(game().waitUntil([] { return !http().busy(); }));
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(StartTest, TheSurfaceHasFullColourWithDepthAndStencil) {
+    game().wait(1);
+    ASSERT_NE(engine().renderer(), nullptr);
+    EXPECT_EQ(SurfaceFormat::ofCurrentContext(), GameMain::surfaceFormat());
 }
 
 TEST(DataManagerTest, SplittingLeavesOutEmptyPieces) {

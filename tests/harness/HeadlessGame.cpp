@@ -24,6 +24,7 @@ EngineSettings settingsFor(const HeadlessOptions& options, const TempFolder& fol
     settings.resources = options.resources;
     settings.save = options.save.empty() ? folder.file("save.db") : options.save;
     settings.sound = options.sound;
+    settings.surface = GameMain::surfaceFormat();
     return settings;
 }
 

@@ -61,12 +61,13 @@ Owned<Renderer> Renderer::onWindow(SDL_Window* window, std::string& error) {
     return renderer;
 }
 
-Owned<Renderer> Renderer::offscreen(Size size, std::string& error) {
+Owned<Renderer> Renderer::offscreen(Size size, const SurfaceFormat& surface, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Window* native = nullptr;
     // The OpenGL driver stays loaded for good: unloading it strands memory that a leak check then reports.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0) {
+        surface.request();
         native = SDL_CreateWindow("", 0, 0, whole(size.width), whole(size.height), SDL_WINDOW_OPENGL);
     }
     if (!native) {

@@ -2,6 +2,7 @@
 
 #include "engine/Owned.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SurfaceFormat.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -15,7 +16,7 @@ public:
     /// Draws on a window, which must outlive it. Null on failure, with the reason in `error`.
     static Owned<Renderer> onWindow(SDL_Window* window, std::string& error);
     /// Needs no display.
-    static Owned<Renderer> offscreen(Size size, std::string& error);
+    static Owned<Renderer> offscreen(Size size, const SurfaceFormat& surface, std::string& error);
 
     /// Draws the frame as large as fits the window, with bars at the sides.
     void draw(const DrawList& list);

@@ -57,7 +57,8 @@ void handleButton(const SDL_MouseButtonEvent& event) {
 
 } // namespace
 
-Owned<Window> Window::open(const std::string& title, Size scene, std::string& error) {
+Owned<Window> Window::open(const std::string& title, Size scene, const SurfaceFormat& surface,
+                           std::string& error) {
     // Left to itself SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -65,6 +66,7 @@ Owned<Window> Window::open(const std::string& title, Size scene, std::string& er
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
+    surface.request();
     const Size size = fitToMonitor(scene);
     SDL_Window* native = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),

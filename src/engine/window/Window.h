@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Owned.h"
+#include "engine/render/SurfaceFormat.h"
 
 #include <functional>
 #include <string>
@@ -23,8 +24,10 @@ public:
         std::function<void()> onForeground;
     };
 
-    /// Opens as large as the scene, or as fits the monitor. Null on failure, with the reason in `error`.
-    static Owned<Window> open(const std::string& title, Size scene, std::string& error);
+    /// Opens as large as the scene, or as fits the monitor, with a surface of that format. Null on failure,
+    /// with the reason in `error`.
+    static Owned<Window> open(const std::string& title, Size scene, const SurfaceFormat& surface,
+                              std::string& error);
 
     /// Makes the running engine draw here. False on failure, with the reason in `error`.
     [[nodiscard]] bool attach(std::string& error);

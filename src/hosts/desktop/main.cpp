@@ -37,7 +37,8 @@ int play(EngineSettings settings, bool hasBanner) {
         return fail("the resources are missing from " + settings.resources + "; ./play builds them");
     }
     std::string error;
-    const Owned<Window> window = Window::open("Veltrow", settings.size, error);
+    settings.surface = GameMain::surfaceFormat();
+    const Owned<Window> window = Window::open("Veltrow", settings.size, settings.surface, error);
     if (!window) {
         return fail(error);
     }

@@ -1,5 +1,6 @@
 // Everything that libveltrow.so exports. docs/java-host.md is the contract.
 
+#include "app/GameMain.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/ServerAddress.h"
 #include "hosts/jvm/JavaGame.h"
@@ -48,7 +49,8 @@ VELTROW_NATIVE(jboolean, Game, start)
     return game().start(*env, {.size = {static_cast<float>(width), static_cast<float>(height)},
                                .resources = fromJava(*env, resources),
                                .save = fromJava(*env, save),
-                               .sound = Audio::Output::Device});
+                               .sound = Audio::Output::Device,
+                               .surface = GameMain::surfaceFormat()});
 }
 
 VELTROW_NATIVE(void, Game, setServer)(JNIEnv* env, jclass, jstring address) {
