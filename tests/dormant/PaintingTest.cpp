@@ -176,6 +176,41 @@ TEST_F(PaintingTest, AStrokeCanFillItsGapsAndShowsAtEveryThirdStep) {
     EXPECT_EQ(shownCount(kBrush), 100 * 100);
 }
 
+TEST_F(PaintingTest, ALiftedFingerShowsTheWholeStroke) {
+    const std::string canvas = show(Image(100, 100, kBlack));
+    const std::string paint = save(Image(100, 100, kBrush));
+    const auto shownAt = [&](int x, int y) {
+        Image shown = sprite.texture()->image();
+        return *pixelAt(shown, x, y);
+    };
+    const auto stroke = [&](std::initializer_list<Vec2> points) {
+        brush.onDrawBegan(*points.begin());
+        for (const Vec2 point : points) {
+            brush.drawImage(&sprite, point, canvas, paint, DRAWTYPE::Copy, 3, true);
+        }
+        brush.onDrawEnd();
+    };
+    const Texture* blank = sprite.texture().get();
+    stroke({{10, 10}, {40, 10}});
+    EXPECT_EQ(shownAt(40, 10), kBrush) << "the stroke's end was held back";
+    EXPECT_EQ(shownAt(40, 50), kBlack);
+    EXPECT_NE(sprite.texture().get(), blank);
+
+    const Texture* shown = sprite.texture().get();
+    brush.onDrawEnd();
+    stroke({{-50, -50}});
+    EXPECT_EQ(sprite.texture().get(), shown) << "nothing new to show";
+
+    stroke({{40, 50}, {40, 80}, {60, 80}, {60, 90}});
+    EXPECT_EQ(shownAt(60, 90), kBrush);
+
+    brush.onDrawBegan({10, 10});
+    brush.drawImage(&sprite, {10, 60}, canvas, paint, DRAWTYPE::Copy, 3, true);
+    sprite.removeFromParent();
+    steps(1);
+    brush.onDrawEnd();
+}
+
 TEST_F(PaintingTest, MissingPicturesOtherSizesAndFarPointsDoNoHarm) {
     const std::string canvas = show(Image(20, 20, kWhite));
     const std::string smaller = save(Image(20, 5, kBrush));

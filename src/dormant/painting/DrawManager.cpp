@@ -44,12 +44,25 @@ void DrawManager::runPass() {
     }
 }
 
+void DrawManager::onDrawEnd() {
+    if (isBehind_ && canvas_) {
+        show(*canvas_);
+    }
+}
+
 void DrawManager::refresh(Sprite& sprite) {
+    canvas_ = sprite;
+    isBehind_ = isBehind_ || isChanged_;
     setDrawLockNum(getDrawLockNum() + 1);
     if (getDrawLockNum() >= kStepsPerTexture && isChanged_) {
-        setDrawLockNum(0);
-        showPixels(sprite, *getInitImage());
+        show(sprite);
     }
+}
+
+void DrawManager::show(Sprite& sprite) {
+    setDrawLockNum(0);
+    showPixels(sprite, *getInitImage());
+    isBehind_ = false;
 }
 
 void DrawManager::decodeDrawImage(Vec2 from, Vec2 to) {

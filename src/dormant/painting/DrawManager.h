@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dormant/painting/DrawCopyManager.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Sprite.h"
 
 namespace veltrow {
 
@@ -14,7 +16,8 @@ public:
     /// One step, at a world point. The sprite shows the painting at every third step at most.
     void drawImage(Sprite* sprite, Vec2 point, const std::string& initFile, const std::string& drawFile,
                    DRAWTYPE type, int radius, bool isAuto);
-    void onDrawEnd() {}
+    /// Shows what the stroke's last steps painted, which the every-third-step rule may have held back.
+    void onDrawEnd();
 
     // Neither shows before a later step does.
 
@@ -37,9 +40,13 @@ private:
     void addRect(Vec2 centre, Vec2 reach, bool circle);
     void runPass();
     void refresh(Sprite& sprite);
+    void show(Sprite& sprite);
 
     /// The stroke's previous point, in the world.
     Vec2 drawPoint_;
+    /// The sprite of the last step, and whether it lags behind its picture.
+    Handle<Sprite> canvas_;
+    bool isBehind_ = false;
 };
 
 } // namespace veltrow
