@@ -1,5 +1,6 @@
 #include "decoration/PrintScreenView.h"
 
+#include "bridge/BannerCovers.h"
 #include "bridge/SDKManager.h"
 #include "decoration/PrintScreenManager.h"
 #include "engine/action/Actions.h"
@@ -11,7 +12,6 @@
 namespace veltrow {
 namespace {
 
-constexpr std::string_view kName = "print_screen_view";
 constexpr std::string_view kClose = "close";
 constexpr std::string_view kEmail = "email";
 constexpr std::string_view kPhoto = "photo";
@@ -24,7 +24,7 @@ void PrintScreenView::onEnter() {
 }
 
 void PrintScreenView::onRun() {
-    setName(kName);
+    setName(kPrintScreenViewName);
     EffectManager::getInstance().addPrintScreen();
     SoundManager::getInstance().playEffect("printscreen/xiangji.mp3");
     addGrayLayer();
@@ -87,7 +87,7 @@ void PrintScreenView::close() {
     }
     ui().run(sequence(moveBy(kCloseSeconds, {windowSize().width, 0}), call([this] {
                           // A panel opened meanwhile asks for the banner when it closes in its turn.
-                          if (parent()->children(kName).size() == 1) {
+                          if (!isBannerCoveredBesides(*this)) {
                               SDKManager::getInstance().showBanner();
                           }
                           removeFromParent();

@@ -1,4 +1,6 @@
 #include "app/MainLayer.h"
+#include "bridge/BannerCovers.h"
+#include "bridge/promotion/Panels.h"
 #include "decoration/PrintScreenManager.h"
 #include "decoration/PrintScreenView.h"
 #include "engine/render/Texture.h"
@@ -97,6 +99,27 @@ TEST_F(Photo, APanelOpenedWhileAnotherSlidesOutShowsItsOwnSnapshot) {
     game().wait(1);
     EXPECT_TRUE(game().shows("print_screen"));
     EXPECT_EQ(events.count("host", "showBanner"), 0) << "it would lie over the second panel";
+}
+
+TEST_F(Photo, TheBannerWaitsForTheExitDialogThatTheBackKeyOpenedUnderThePanel) {
+    game().loadBanner();
+    const auto isLifted = [] { return MainLayer::getInstance().position().y > 0; };
+    const auto closeIn = [&](std::string_view panel) {
+        finger().tap(*findAny(game().node(panel), "close"));
+        game().wait(1);
+    };
+    takePhoto();
+    game().back();
+    game().wait(1);
+    ASSERT_TRUE(game().find(kTuiChuViewName));
+    closeIn(kPrintScreenViewName);
+    EXPECT_FALSE(isLifted()) << "the screen would move under the dialog";
+    EXPECT_EQ(events.count("host", "showBanner"), 0);
+
+    closeIn(kTuiChuViewName);
+    EXPECT_FALSE(game().find(kTuiChuViewName));
+    EXPECT_TRUE(isLifted());
+    EXPECT_EQ(events.count("host", "showBanner"), 1);
 }
 
 TEST_F(Photo, OnATabletThePanelFitsKeepsItsButtonsInShapeAndShieldsTheScreen) {

@@ -2,10 +2,11 @@
 
 #include "app/SceneZ.h"
 #include "app/ScreenManager.h"
-#include "app/UiLayer.h"
+#include "bridge/BannerCovers.h"
 #include "bridge/SDKManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Stage.h"
+#include "framework/BaseView.h"
 
 namespace veltrow {
 namespace {
@@ -48,9 +49,8 @@ Owned<Action> slideOut(SlideTo side) {
 void releaseBanner(Node& panel) {
     // It is still a child of the scene, and must not count as open.
     panel.setName("removed_" + panel.name());
-    const bool isCovered = isAppViewOrExitDialogOpen() || stage().scene().find(kCaiViewName) ||
-                           UiLayer::getInstance().find(kCaiViewName);
-    if (!isCovered && ScreenManager::getInstance().getCurrentScene() != CURRENTSCENE::Home) {
+    if (!isBannerCoveredBesides(panel) &&
+        ScreenManager::getInstance().getCurrentScene() != CURRENTSCENE::Home) {
         SDKManager::getInstance().showBanner();
     }
 }

@@ -23,7 +23,8 @@ void slideIn(Node& panel);
 /// Ends by removing the panel.
 Owned<Action> slideOut(SlideTo side);
 
-/// For a panel's `onExit`: brings the banner back, unless another panel is open or the screen is the home.
+/// For a panel's `onExit`: brings the banner back, unless another panel that keeps it away is open or the
+/// screen is the home.
 void releaseBanner(Node& panel);
 
 /// Calls `getHttp` at once if the view's lists are ready, else ten times a second until it stops that action.
