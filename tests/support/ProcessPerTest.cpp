@@ -85,11 +85,11 @@ std::vector<std::string> namesIn(const std::string& listing) {
 
 } // namespace
 
-ProcessPerTest::ProcessPerTest(int argc, char** argv) : arguments_(argv, argv + argc) {}
+ProcessPerTest::ProcessPerTest(int argc, char** argv) : arguments_(argv, static_cast<size_t>(argc)) {}
 
 std::optional<int> ProcessPerTest::run() const {
     if (std::getenv(kChildMark) ||
-        std::any_of(arguments_.begin(), arguments_.end(), [](const std::string& each) {
+        std::any_of(arguments_.begin(), arguments_.end(), [](std::string_view each) {
             return std::find(kNoRun.begin(), kNoRun.end(), each) != kNoRun.end();
         })) {
         return std::nullopt;
@@ -120,9 +120,9 @@ std::optional<int> ProcessPerTest::run() const {
 }
 
 std::string_view ProcessPerTest::flag(std::string_view name) const {
-    for (const std::string& argument : arguments_) {
+    for (const std::string_view argument : arguments_) {
         if (startsWith(argument, name)) {
-            return std::string_view(argument).substr(name.size());
+            return argument.substr(name.size());
         }
     }
     return {};
@@ -130,7 +130,8 @@ std::string_view ProcessPerTest::flag(std::string_view name) const {
 
 int ProcessPerTest::rounds() const {
     const std::string_view repeat = flag(kRepeat);
-    return repeat.empty() ? 1 : std::atoi(std::string(repeat).c_str());
+    // The flag's value runs to the end of its argument, so it ends in a nul.
+    return repeat.empty() ? 1 : std::atoi(repeat.data());
 }
 
 std::vector<std::string> ProcessPerTest::picked() const {

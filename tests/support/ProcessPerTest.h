@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ private:
     std::string_view flag(std::string_view name) const;
     int rounds() const;
 
-    std::vector<std::string> arguments_;
+    /// Read in place: a run of one test allocates nothing here, so that it starts as any other would.
+    std::span<char*> arguments_;
 };
 
 } // namespace veltrow
