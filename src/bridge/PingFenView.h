@@ -14,6 +14,8 @@ protected:
     void onRun() override;
     void onEnter() override;
     void onExit() override;
+    /// Confirming opens the store's review page.
+    bool commitsOnRelease(const Touch&) const override { return isClickNodeNamed("queding"); }
 };
 
 } // namespace veltrow

@@ -12,6 +12,8 @@ public:
 
 protected:
     void onRun() override;
+    /// It opens the store's review page.
+    bool commitsOnRelease(const Touch&) const override { return getClickNode() != nullptr; }
 };
 
 } // namespace veltrow

@@ -19,6 +19,8 @@ public:
 
 protected:
     void build(const std::string& layout, ALIGNTYPE align);
+    /// The policy is a page of the host's.
+    bool commitsOnRelease(const Touch&) const override { return getClickNode() != nullptr; }
 };
 
 } // namespace veltrow

@@ -66,19 +66,36 @@ void ZhuangShiListIconView::showBadge() {
     ui().child<NumberLabel>("goumai/num").setNumber(price);
 }
 
-void ZhuangShiListIconView::onClick(Vec2) {
+ZhuangShiListIconView::TapOutcome ZhuangShiListIconView::tapOutcome() const {
     if (isUsable()) {
-        apply();
-        return;
+        return TapOutcome::PutOn;
     }
     const int price = item().price;
     if (price == 0) {
-        RewardVideoManager::getInstance().requestVideo(*this);
-    } else if (JinBiManager::getInstance().getJinBi() < price) {
-        UiLayer::getInstance().addSUINode(create<GouMaiBuGouView>());
-    } else {
-        buy(price);
+        return TapOutcome::AskForVideo;
+    }
+    return JinBiManager::getInstance().getJinBi() < price ? TapOutcome::ShowShortfall : TapOutcome::Buy;
+}
+
+bool ZhuangShiListIconView::commitsOnTap() const {
+    const TapOutcome outcome = tapOutcome();
+    return outcome == TapOutcome::AskForVideo || outcome == TapOutcome::Buy;
+}
+
+void ZhuangShiListIconView::onClick(Vec2) {
+    switch (tapOutcome()) {
+    case TapOutcome::PutOn:
+        apply();
         return;
+    case TapOutcome::Buy:
+        buy(item().price);
+        return;
+    case TapOutcome::AskForVideo:
+        RewardVideoManager::getInstance().requestVideo(*this);
+        break;
+    case TapOutcome::ShowShortfall:
+        UiLayer::getInstance().addSUINode(create<GouMaiBuGouView>());
+        break;
     }
     // What the player does not own yet must not look selected.
     onClickEffect(false);

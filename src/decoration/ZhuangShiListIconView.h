@@ -15,9 +15,13 @@ public:
     void addIcon(std::string_view file);
 
     void onClick(Vec2 point) override;
+    bool commitsOnTap() const override;
     void addShiPinEnd() override;
 
 private:
+    enum class TapOutcome { PutOn, AskForVideo, ShowShortfall, Buy };
+
+    TapOutcome tapOutcome() const;
     ZHUANGSHI_TYPE kind() const { return static_cast<ZHUANGSHI_TYPE>(getIconStyle()); }
     HUAZHUANGPIN_TYPE item() const;
     bool isUsable() const;

@@ -48,6 +48,19 @@ Node* BaseView::firstHit(const NodeList& nodes, Vec2 point) {
     return nullptr;
 }
 
+void BaseView::onTouchCancelled(const Touch& touch) {
+    if (commitsOnRelease(touch)) {
+        abandonTouch(touch);
+    } else {
+        onTouchEnded(touch);
+    }
+}
+
+bool BaseView::isClickNodeNamed(std::string_view name) const {
+    const Node* picked = getClickNode();
+    return picked && picked->name() == name;
+}
+
 bool BaseView::pickClickNode(std::initializer_list<std::string_view> names, const Touch& touch) {
     setClickNode(firstHit(ui(), names, touch.location));
     return getClickNode() != nullptr;

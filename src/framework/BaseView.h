@@ -31,6 +31,10 @@ public:
     /// True switches the view's touches off. Has no effect before the view is in the scene.
     void clearEvent(bool off) { setTouchEnabled(!off); }
 
+    /// A touch that the system takes away (a call, a notification, the palm) ends as a release, unless the
+    /// release would commit: then the view abandons it.
+    void onTouchCancelled(const Touch& touch) override;
+
     // Hit tests, with the point in the world. Nothing hits a node that is null, hidden, under a hidden
     // ancestor or at opacity 0.
 
@@ -66,6 +70,15 @@ protected:
 
     void init() override { onRun(); }
     void onEnter() override { listenForTouches(); }
+
+    /// Whether releasing the touch now would do what a child cannot take back: leave the app, spend coins or
+    /// ask for a video. Asked only of a cancelled touch; nothing commits unless a view says so.
+    virtual bool commitsOnRelease(const Touch&) const { return false; }
+    /// Ends a committing touch without acting on it, and leaves the view as it was before the touch. A view
+    /// that follows the touch with more than its click node lets go of that too.
+    virtual void abandonTouch(const Touch&) { setClickNode(nullptr); }
+    /// Whether there is a click node and it has that name.
+    bool isClickNodeNamed(std::string_view name) const;
 
     /// Loads a layout, adds it and makes it the UI node, or the background node.
     Node& loadUI(std::string_view file, ALIGNTYPE align, SCALETYPE scale, Size design = kDesignSize);

@@ -16,6 +16,8 @@ public:
     void onClickEffect(bool selected);
     /// A tap on the entry; the point is where the finger lifted, in the world.
     virtual void onClick(Vec2 /*point*/) {}
+    /// Whether a tap would spend coins or ask for a video, which a cancelled touch must not do.
+    virtual bool commitsOnTap() const { return false; }
 
     /// The entry's number in its list or category. One with a negative number cannot be dragged out.
     int getIconNum() const { return iconNum_; }

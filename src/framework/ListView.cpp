@@ -137,6 +137,21 @@ void ListView::onTouchEnded(const Touch& touch) {
     }
 }
 
+bool ListView::commitsOnRelease(const Touch& touch) const {
+    const TableCell* cell = table_ && !getDropNode() ? table_->cellTappedAt(touch.location) : nullptr;
+    const ListIconView* icon = cell ? iconAt(cell->index()) : nullptr;
+    return icon && !isFiller(*icon) &&
+           (RewardVideoManager::getInstance().getIconIsLock(*icon) || icon->commitsOnTap());
+}
+
+void ListView::abandonTouch(const Touch& touch) {
+    touchedIcon_.reset();
+    if (table_) {
+        table_->onTouchCancelled(touch);
+    }
+    DropView::abandonTouch(touch);
+}
+
 bool ListView::isPulledOut(const ListIconView& icon, Vec2 point) const {
     const Vec2 moved = point - touchPoint_;
     const float across = std::abs(isVertical() ? moved.x : moved.y);

@@ -59,6 +59,9 @@ protected:
     virtual void scrollViewDidZoom(ScrollView&) {}
 
     void onEnter() override;
+    /// A tap on an icon that is locked behind a video, or that commits by itself.
+    bool commitsOnRelease(const Touch& touch) const override;
+    void abandonTouch(const Touch& touch) override;
 
     int numberOfCellsInTableView(TableView& table) override;
     Size tableCellSizeForIndex(TableView&, int index) override { return getIconSize(index); }

@@ -162,10 +162,19 @@ bool ToolView::hasLeftTray(Vec2 point) const {
     return outwards >= kLeaveTrayDistance * interfaceFactor();
 }
 
-void ToolView::endTap(Node& tool, const Touch& touch) {
+bool ToolView::isTap(const Node& tool, const Touch& touch) const {
     const Vec2 moved = touch.location - touchStart_;
-    if (std::trunc(std::max(std::abs(moved.x), std::abs(moved.y))) > kTapTolerance ||
-        tool.name() == kBackground) {
+    return std::trunc(std::max(std::abs(moved.x), std::abs(moved.y))) <= kTapTolerance &&
+           tool.name() != kBackground;
+}
+
+bool ToolView::commitsOnRelease(const Touch& touch) const {
+    const Node* tool = getClickNode();
+    return tool && isTap(*tool, touch) && RewardVideoManager::getInstance().getNodeIsLock(*tool);
+}
+
+void ToolView::endTap(Node& tool, const Touch& touch) {
+    if (!isTap(tool, touch)) {
         return;
     }
     SoundManager::getInstance().playClickTool();

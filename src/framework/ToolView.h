@@ -73,6 +73,8 @@ protected:
     virtual void onCloseHeZi(std::string_view /*boxName*/) {}
 
     void onEnter() override;
+    /// A tap on a tool that is locked behind a video asks for one.
+    bool commitsOnRelease(const Touch& touch) const override;
 
     /// The children of all the groups, shadows and decorations included.
     NodeList tools() const;
@@ -82,6 +84,7 @@ private:
     Node* toolAt(Vec2 point) const;
     void offerDrag(const Touch& touch);
     bool hasLeftTray(Vec2 point) const;
+    bool isTap(const Node& tool, const Touch& touch) const;
     void endTap(Node& tool, const Touch& touch);
     void beginExit(bool hide);
     void putAtRest(Node& tool) const;

@@ -50,6 +50,10 @@ void GouMaiBuGouView::onTouchEnded(const Touch&) {
     }
 }
 
+bool GouMaiBuGouView::commitsOnRelease(const Touch&) const {
+    return isClickNodeNamed(kVideoButton);
+}
+
 void GouMaiBuGouView::addShiPinEnd() {
     DataManager::getInstance().setIsKanShiPin(true);
     JinBiManager::getInstance().addJinBi(kVideoReward, &ui().child(kVideoButton));

@@ -15,6 +15,8 @@ public:
 
 protected:
     void onRun() override;
+    /// The video button asks for a video.
+    bool commitsOnRelease(const Touch&) const override;
 };
 
 } // namespace veltrow

@@ -18,6 +18,8 @@ public:
 
 protected:
     void onRun() override;
+    /// The buy button spends the coins.
+    bool commitsOnRelease(const Touch&) const override { return isClickNodeNamed("goumai"); }
 
 private:
     void buy(Node& button);

@@ -18,6 +18,8 @@ public:
 
 protected:
     void onRun() override;
+    /// A video offer, which picks the coins, asks for a video.
+    bool commitsOnRelease(const Touch&) const override { return isClickNodeNamed("jinbi"); }
 
 private:
     /// Fills the tray of illnesses.

@@ -1,3 +1,5 @@
+#include "bridge/HostCallbacks.h"
+#include "bridge/RewardVideoManager.h"
 #include "framework/ListSUIView.h"
 #include "support/BlankScreenTest.h"
 
@@ -116,6 +118,36 @@ TEST_F(ListViewTest, ATouchOutsideCanCloseTheListUntilItIsShownAgain) {
     game().wait(0.5);
     finger().tap({100, 350});
     EXPECT_EQ(list.icon(0).taps.size(), 1U);
+}
+
+TEST_F(ListViewTest, ACancelEndsAScrollOrATapAsALiftUnlessItWouldAskForAVideo) {
+    auto& list = showColumn(6);
+    finger().down({100, 20});
+    finger().slide({100, 390});
+    finger().cancel();
+    game().wait(2);
+    const int stopped = list.getListScrollY();
+    game().wait(1);
+    EXPECT_EQ(list.getListScrollY(), stopped);
+    EXPECT_LT(list.thumbY(), 350) << "it has scrolled";
+    EXPECT_FALSE(findAny(list, "list_yes")) << "a scroll is no tap";
+
+    list.playEndSlideStart();
+    game().wait(0.6);
+    finger().down({100, 350});
+    finger().cancel();
+    EXPECT_EQ(list.icon(0).taps.size(), 1U);
+
+    list.icon(1).setIconName("locked");
+    RewardVideoManager::getInstance().locks.push_back({"locked", 0, false});
+    game().tell(HostCallback::kVideoReady);
+    finger().down({100, 250});
+    finger().cancel();
+    EXPECT_EQ(events.count("host", "showRewardVideo"), 0);
+    EXPECT_TRUE(list.icon(0).find("list_yes"));
+    finger().tap({100, 250});
+    EXPECT_EQ(events.count("host", "showRewardVideo"), 1);
+    EXPECT_THAT(list.icon(1).taps, testing::IsEmpty());
 }
 
 TEST_F(ListViewTest, APopupListSwallowsTouchesOutsideItsIcons) {

@@ -1,3 +1,5 @@
+#include "bridge/HostCallbacks.h"
+#include "bridge/RewardVideoManager.h"
 #include "framework/StepToolView.h"
 #include "support/BlankScreenTest.h"
 
@@ -125,6 +127,27 @@ TEST_F(ToolViewTest, ATrayThatLeavesTakesItsDragAlong) {
     pickUp();
     tray->removeFromParent();
     expectNoDrag();
+}
+
+TEST_F(ToolViewTest, ACancelEndsADragOrATapAsALiftUnlessItWouldAskForAVideo) {
+    pickUp();
+    finger().cancel();
+    EXPECT_EQ(tray->drops, 1);
+    game().wait(0.3);
+    EXPECT_TRUE(isBrushAtHome());
+    expectNoDrag();
+    finger().down(kWrongTool);
+    finger().cancel();
+    EXPECT_THAT(tray->taps, testing::ElementsAre("wrong"));
+
+    RewardVideoManager::getInstance().locks.push_back({"wrong", 0, false});
+    game().tell(HostCallback::kVideoReady);
+    finger().down(kWrongTool);
+    finger().cancel();
+    EXPECT_EQ(events.count("host", "showRewardVideo"), 0);
+    finger().tap(kWrongTool);
+    EXPECT_EQ(events.count("host", "showRewardVideo"), 1);
+    EXPECT_THAT(tray->taps, testing::ElementsAre("wrong"));
 }
 
 TEST_F(ToolViewTest, OnlyAShortTouchOnAToolIsATap) {

@@ -13,6 +13,18 @@
 
 namespace veltrow {
 
+/// Scrolls the open list of decorations until the cell is in sight.
+inline ListIconView& cellInSight(HeadlessGame& game, int index) {
+    ListIconView& cell = *game.node<ZhuangShiListView>().iconAt(index);
+    const Rect area = game.node("quyu").worldBox();
+    for (int stroke = 0; stroke < 9 && !area.contains(centreOf(cell)); ++stroke) {
+        const float way = centreOf(cell).x > area.max.x ? -200 : 200;
+        game.finger().drag(area.centre(), area.centre() + Vec2{way, 0}, 30);
+        game.wait(1);
+    }
+    return cell;
+}
+
 /// The fixture for the decoration and show screens: a player past the consent and the tutorial.
 class DecorationTest : public GameTest {
 protected:
@@ -56,13 +68,7 @@ protected:
     }
     /// Taps the open list's cell, scrolling to the far end first if it lies there.
     ListIconView& tapCell(int index) {
-        ListIconView& cell = *game().node<ZhuangShiListView>().iconAt(index);
-        const Rect area = game().node("quyu").worldBox();
-        for (int stroke = 0; stroke < 9 && !area.contains(centreOf(cell)); ++stroke) {
-            const float way = centreOf(cell).x > area.max.x ? -200 : 200;
-            finger().drag(area.centre(), area.centre() + Vec2{way, 0}, 30);
-            game().wait(1);
-        }
+        ListIconView& cell = cellInSight(game(), index);
         finger().tap(cell);
         return cell;
     }

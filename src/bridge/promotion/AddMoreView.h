@@ -17,6 +17,8 @@ public:
 
 protected:
     void onRun() override;
+    /// Each slot hands its app to the host.
+    bool commitsOnRelease(const Touch&) const override { return getClickNode() != nullptr; }
 
 private:
     void getHttp();

@@ -229,7 +229,7 @@ bool AppView::onTouchBegan(const Touch& touch) {
     if (!getClickNode()) {
         scrollView_->onTouchBegan(touch);
         setClickNode(this);
-        touchStart_ = touchLast_ = touch.location;
+        touchStart_ = touch.location;
     }
     return true;
 }
@@ -237,17 +237,14 @@ bool AppView::onTouchBegan(const Touch& touch) {
 void AppView::onTouchMoved(const Touch& touch) {
     if (getClickNode() == this && canScroll_) {
         scrollView_->onTouchMoved(touch);
-        touchLast_ = touch.location;
     }
 }
 
 void AppView::onTouchEnded(const Touch& touch) {
     if (getClickNode() == this) {
         scrollView_->onTouchEnded(touch);
-        touchLast_ = touch.location;
-        const Vec2 way = touchLast_ - touchStart_;
-        if (std::max(std::abs(way.x), std::abs(way.y)) <= kTapReach) {
-            openAppAt(touch.location);
+        if (const AppCellHit hit = appAt(touch.location); hit.cell && isTap(touch)) {
+            openAppOf(*hit.cell, *hit.list);
         }
     } else if (Node* button = getClickNode()) {
         EffectManager::getInstance().playToFlatToInit(*button, button->scale().x, button->scale().y);
@@ -255,17 +252,32 @@ void AppView::onTouchEnded(const Touch& touch) {
     }
 }
 
-void AppView::openAppAt(Vec2 point) const {
+bool AppView::commitsOnRelease(const Touch& touch) const {
+    return getClickNode() == this && isTap(touch) && appAt(touch.location).cell;
+}
+
+void AppView::abandonTouch(const Touch& touch) {
+    if (getClickNode() == this) {
+        scrollView_->onTouchCancelled(touch);
+    }
+    SUIView::abandonTouch(touch);
+}
+
+bool AppView::isTap(const Touch& touch) const {
+    const Vec2 way = touch.location - touchStart_;
+    return std::max(std::abs(way.x), std::abs(way.y)) <= kTapReach;
+}
+
+AppView::AppCellHit AppView::appAt(Vec2 point) const {
     if (const Node* cell = firstHit(xinCells().children(), point)) {
-        openAppOf(*cell, apps().xinList());
-        return;
+        return {cell, &apps().xinList()};
     }
     for (const Node& row : hotRows().children()) {
         if (const Node* cell = firstHit(row.child("gengduo").children(), point)) {
-            openAppOf(*cell, apps().huobaoList());
-            return;
+            return {cell, &apps().huobaoList()};
         }
     }
+    return {};
 }
 
 } // namespace veltrow

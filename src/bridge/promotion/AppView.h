@@ -23,8 +23,17 @@ protected:
     void onRun() override;
     void onEnter() override;
     void onExit() override;
+    /// A tap on an app hands it to the host.
+    bool commitsOnRelease(const Touch& touch) const override;
+    void abandonTouch(const Touch& touch) override;
 
 private:
+    /// The cell of an app, with the list that the app is in.
+    struct AppCellHit {
+        const Node* cell = nullptr;
+        const AppList* list = nullptr;
+    };
+
     void buildPage();
     void waitForLists();
     void getHttp();
@@ -41,15 +50,16 @@ private:
     int currentIndex() const;
     bool currentHasBadge() const;
 
-    void openAppAt(Vec2 point) const;
+    bool isTap(const Touch& touch) const;
+    AppCellHit appAt(Vec2 point) const;
     Node& xinCells() const { return ui().child("gundong/xin"); }
     Node& hotRows() const { return ui().child("gundong/gengduo"); }
 
     Handle<ScrollView> scrollView_;
     Handle<> closeNode_;
     Handle<> spinner_;
-    /// Where the current touch began, and where it was last seen.
-    Vec2 touchStart_, touchLast_;
+    /// Where the current touch began.
+    Vec2 touchStart_;
     int xinCount_ = 0;
     int gengduoCol_ = 0;
     int gengduoRow_ = 0;

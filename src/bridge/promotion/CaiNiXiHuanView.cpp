@@ -89,12 +89,17 @@ bool CaiNiXiHuanView::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+bool CaiNiXiHuanView::commitsOnRelease(const Touch&) const {
+    const Node* picked = getClickNode();
+    return picked && isSlot(*picked);
+}
+
 void CaiNiXiHuanView::onTouchEnded(const Touch&) {
     const Node* picked = getClickNode();
     if (!picked) {
         return;
     }
-    if (picked->parent() == &slots()) {
+    if (isSlot(*picked)) {
         openAppOf(*picked, AppManager::getInstance().huobaoList());
     } else if (picked->name() == "btn_close") {
         isTouchOn_ = false;

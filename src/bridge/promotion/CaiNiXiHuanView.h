@@ -23,8 +23,11 @@ protected:
     void onRun() override;
     void onEnter() override;
     void onExit() override;
+    /// The slots lead out of the game; "btn_more" only opens the more-apps panel.
+    bool commitsOnRelease(const Touch&) const override;
 
 private:
+    bool isSlot(const Node& node) const { return node.parent() == &slots(); }
     void getHttp();
     void addIcon();
     void addIcon(Node& slot, const APP_TYPE& app);

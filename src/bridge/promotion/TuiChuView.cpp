@@ -93,13 +93,18 @@ bool TuiChuView::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+bool TuiChuView::commitsOnRelease(const Touch&) const {
+    const Node* picked = getClickNode();
+    return picked && (isCell(*picked) || picked->name() == "tuichu");
+}
+
 void TuiChuView::onTouchEnded(const Touch&) {
     const Node* picked = getClickNode();
     if (!picked) {
         return;
     }
     // Cells first: an app may have any name, also a button's.
-    if (picked->parent() == &cells()) {
+    if (isCell(*picked)) {
         openAppOf(*picked, AppManager::getInstance().tuichuList());
     } else if (picked->name() == "close") {
         canTouch_ = false;

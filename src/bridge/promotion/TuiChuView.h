@@ -16,8 +16,11 @@ protected:
     void onRun() override;
     void onEnter() override;
     void onExit() override;
+    /// The cells and "tuichu" lead out of the game; "more_apps" only opens the panel.
+    bool commitsOnRelease(const Touch&) const override;
 
 private:
+    bool isCell(const Node& node) const { return node.parent() == &cells(); }
     void addSpinners();
     void getHttp();
     void addIcon();

@@ -28,6 +28,10 @@ void KanShiPinView::close() {
     UiLayer::getInstance().removeSUINode(*this);
 }
 
+bool KanShiPinView::commitsOnRelease(const Touch&) const {
+    return isClickNodeNamed(kWatch);
+}
+
 bool KanShiPinView::onTouchBegan(const Touch& touch) {
     pickClickNode({"close", kWatch}, touch);
     return true;

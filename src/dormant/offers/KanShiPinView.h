@@ -18,6 +18,8 @@ protected:
     void loadOffer(std::string_view layout);
     void setInfo(std::string_view text);
     void close();
+    /// The watch button asks for a video.
+    bool commitsOnRelease(const Touch&) const override;
 };
 
 } // namespace veltrow

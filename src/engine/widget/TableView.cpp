@@ -53,10 +53,15 @@ bool TableView::onTouchBegan(const Touch& touch) {
     return ScrollView::onTouchBegan(touch);
 }
 
-void TableView::onTouchEnded(const Touch& touch) {
+TableCell* TableView::cellTappedAt(Vec2 world) const {
     TableCell* cell = touchedCell();
+    return cell && isShown() && cell == cellAt(world) ? cell : nullptr;
+}
+
+void TableView::onTouchEnded(const Touch& touch) {
+    TableCell* cell = cellTappedAt(touch.location);
     ScrollView::onTouchEnded(touch);
-    if (cell && isShown() && cell == cellAt(touch.location)) {
+    if (cell) {
         source_->tableCellTouched(*this, *cell);
     }
 }

@@ -42,6 +42,8 @@ public:
     TableCell* cellAtIndex(int index) const;
     /// The cell under a finger that is down and has not begun to scroll.
     TableCell* touchedCell() const { return isPressed() ? touched_.get() : nullptr; }
+    /// The cell that lifting the finger there would tap, if any.
+    TableCell* cellTappedAt(Vec2 world) const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
