@@ -28,14 +28,15 @@ def frame(name, side, index, **common):
         sprite(backing, at=(half, half), z=-2), sprite(rim, at=(half, half)))
 
 
-def name_label(size, w, at):
-    """The app's name, hanging down from `at`."""
-    return text("", "name", font_size=size, box=(w, 0), colour=c.INK, anchor=(0.5, 1), at=at)
+def name_label(size, w, at, h=0):
+    """The app's name, hanging down from `at`. The game cuts a name that would take more lines than h has room
+    for; with h 0 the box grows with the name."""
+    return text("", "name", font_size=size, box=(w, h), valign="top", colour=c.INK, anchor=(0.5, 1), at=at)
 
 
-def cell(side, index, at, font_size, label_width, label_drop):
+def cell(side, index, at, font_size, label_width, label_drop, label_height=0):
     """A touchable cell around the frame "kuang", with the name label_drop under the icon."""
     room = side + 2 * RIM
     return area("app", room, room, tag=index + 1, at=at).add(
         frame("kuang", side, index, at=(room / 2, room / 2)),
-        name_label(font_size, label_width, (room / 2, RIM - label_drop)))
+        name_label(font_size, label_width, (room / 2, RIM - label_drop), label_height))

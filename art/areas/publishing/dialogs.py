@@ -38,16 +38,18 @@ def _door():
 
 
 def _exit_dialog():
-    height, at, row = 520, (CENTRE_X, 470), 40
+    height, at, row, buttons_y = 520, (CENTRE_X, 470), 40, 298
     board = _board("exit", height, c.SKY, "要走了吗？Leaving?", [(x, row) for x in COLUMNS])
+    leave = pill_picture("apps/leave.png", c.ORANGE, _door(), "退出 Leave", 262)
+    # Down to the buttons, with a gap.
+    name_height = at[1] + row - ICON / 2 - NAME_DROP - (buttons_y + leave.height / 2) - 12
     cells = [frame("app", ICON, index, tag=index + 1, at=(x, 0)).add(
-        name_label(NAME_SIZE, NAME_WIDTH, (ICON / 2, -NAME_DROP)),
+        name_label(NAME_SIZE, NAME_WIDTH, (ICON / 2, -NAME_DROP), name_height),
         area("wan", NAME_WIDTH, 60, at=(ICON / 2, -30)))
         for index, x in enumerate(COLUMNS)]
-    leave = pill_picture("apps/leave.png", c.ORANGE, _door(), "退出 Leave", 262)
     root = dialog(board, node("gengduo", at=(CENTRE_X, at[1] + row)).add(*cells),
-                  sprite(leave, "tuichu", at=(CENTRE_X - 141, 298)),
-                  sprite(MORE, "more_apps", at=(CENTRE_X + 141, 298)), at=at, height=SHORT_HEIGHT)
+                  sprite(leave, "tuichu", at=(CENTRE_X - 141, buttons_y)),
+                  sprite(MORE, "more_apps", at=(CENTRE_X + 141, buttons_y)), at=at, height=SHORT_HEIGHT)
     root.children.insert(0, _onlookers("exit", (DOG, CHILD, CAT), at[1] + height / 2))
     return root
 

@@ -1,7 +1,7 @@
 """The more-apps panel: a toy shop whose shelves hold the apps."""
 
 from art.areas.clinic.furniture import block, cushion
-from art.areas.publishing.cells import cell, socket
+from art.areas.publishing.cells import RIM, cell, socket
 from art.kit import palette as c
 from art.kit.layouts import CENTRE_X, CLOSE, SHORT_HEIGHT, WIDTH, centred, screen
 from art.kit.shapes import heart, star
@@ -15,6 +15,9 @@ ROW_PITCH = 280
 COLUMNS = (-315, -105, 105, 315)
 ICON = 148
 ICON_Y, BOARD_Y = -100, -186
+NAME_SIZE, NAME_WIDTH, NAME_DROP = 26, 204, 44
+# Down to the rims of the row below, which reach a little past their cells.
+NAME_HEIGHT = ROW_PITCH - ICON - RIM - NAME_DROP - 4
 NEW_ROWS = 3
 NEW_TOP = 796
 HEADING_HEIGHT = 88
@@ -54,7 +57,8 @@ def _shelf(top):
 
 
 def _cells(row):
-    return [cell(ICON, row * (len(COLUMNS) + 1) + column, (x, ICON_Y - row * ROW_PITCH), 26, 204, 44)
+    return [cell(ICON, row * (len(COLUMNS) + 1) + column, (x, ICON_Y - row * ROW_PITCH), NAME_SIZE, NAME_WIDTH,
+                 NAME_DROP, NAME_HEIGHT)
             for column, x in enumerate(COLUMNS)]
 
 

@@ -7,6 +7,7 @@
 #include "engine/widget/Label.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace veltrow {
 namespace {
@@ -49,7 +50,21 @@ std::string_view cutName(std::string_view name, std::size_t bytes) {
 void nameCell(Node& cell, Node& label, const APP_TYPE& app, std::size_t bytes) {
     cell.setColor(kWhite);
     cell.setName(app.app_name);
-    label.as<Label>().setText(cutName(app.app_name, bytes));
+    Label& text = label.as<Label>();
+    const std::string_view name = cutName(app.app_name, bytes);
+    // A box that fits its text has room for any number of lines.
+    const auto fits = [&text, name](std::size_t length) {
+        text.setText(cutName(name, length));
+        return text.textSize().height <= text.size().height;
+    };
+    // No name always fits, and a longer start never takes fewer lines.
+    std::size_t fitting = 0;
+    std::size_t tooLong = name.size() + 1;
+    while (tooLong - fitting > 1) {
+        const std::size_t middle = std::midpoint(fitting, tooLong);
+        (fits(middle) ? fitting : tooLong) = middle;
+    }
+    fits(fitting);
 }
 
 Node& addIconSprite(Node& frame, const APP_TYPE& app, float spare) {

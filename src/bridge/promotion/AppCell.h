@@ -11,9 +11,8 @@ inline constexpr std::string_view kSpinnerName = "app_loading";
 /// Of the one spinner that wanders from cell to cell.
 inline constexpr int kFaintSpinner = 155;
 
-/// How much of a name is shown, in bytes: in a small slot, and in a cell with room for three lines.
+/// How much of a name a small slot shows, in bytes.
 inline constexpr std::size_t kShortName = 18;
-inline constexpr std::size_t kLongName = 54;
 
 Node& addSpinner(Node& parent, int opacity = Node::kOpaque);
 /// Puts a node over the middle of another, wherever in the tree that is.
@@ -22,8 +21,9 @@ void hideChildren(const Node& parent);
 
 /// The whole characters among the first `bytes` bytes.
 std::string_view cutName(std::string_view name, std::size_t bytes);
-/// Names the cell after the app, and writes the name into the label.
-void nameCell(Node& cell, Node& label, const APP_TYPE& app, std::size_t bytes);
+/// Names the cell after the app, and writes as much of the name into the label as its box has lines for,
+/// to at most `bytes` bytes.
+void nameCell(Node& cell, Node& label, const APP_TYPE& app, std::size_t bytes = std::string_view::npos);
 
 /// Puts the app's icon behind the frame, stretched as if it were `spare` pixels larger than it is.
 /// An icon that is no picture leaves the frame empty.

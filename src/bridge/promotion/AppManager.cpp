@@ -126,7 +126,7 @@ void AppManager::fetchNextIcon() {
     for (Listing* list : {&tuichu_, &xin_, &huobao_}) {
         for (int index = static_cast<int>(list->apps.size()) - 1; index >= 0; --index) {
             const APP_TYPE& app = list->apps[index];
-            if (!app.icon && !hasGivenUp(list->iconTag(app))) {
+            if (!app.icon) {
                 return requestIcon(*list, index);
             }
         }
@@ -144,7 +144,7 @@ void AppManager::requestIcon(Listing& list, int index) {
         return;
     }
     const std::string tag = list.iconTag(app);
-    if (!hasGivenUp(tag) && !iconFailures_[tag].isResting && iconTags_.insert(tag).second) {
+    if (!iconFailures_[tag].isResting && iconTags_.insert(tag).second) {
         http().get(app.app_image, [this, &list, tag](const HttpResponse& response) {
             onResponseCallbackApp(list, tag, response);
         });
@@ -157,23 +157,28 @@ void AppManager::onResponseCallbackApp(Listing& list, const std::string& tag, co
         iconTags_.erase(tag);
         IconFailures& failures = iconFailures_[tag];
         failures = {.count = failures.count + 1, .isResting = true};
-        stage().scene().after(kRetrySeconds, [&failures] { failures.isResting = false; });
+        if (failures.count >= kMostAttempts) {
+            // An empty frame, as for an icon that is no picture: the cells after it must not wait for ever.
+            setIcon(list, tag, readIcon({}));
+        } else {
+            stage().scene().after(kRetrySeconds, [&failures] { failures.isResting = false; });
+        }
         return;
     }
-    const std::shared_ptr<Texture> icon = readIcon(response.body);
-    for (APP_TYPE& app : list.apps) {
-        if (!app.icon && list.iconTag(app) == tag) {
-            app.icon = icon;
-            if (&list == &tuichu_) {
-                logDetail("http png success");
-            }
-        }
+    for (int count = setIcon(list, tag, readIcon(response.body)); count > 0 && &list == &tuichu_; --count) {
+        logDetail("http png success");
     }
 }
 
-bool AppManager::hasGivenUp(const std::string& iconTag) const {
-    const auto failures = iconFailures_.find(iconTag);
-    return failures != iconFailures_.end() && failures->second.count >= kMostAttempts;
+int AppManager::setIcon(Listing& list, const std::string& tag, const std::shared_ptr<Texture>& icon) {
+    int count = 0;
+    for (APP_TYPE& app : list.apps) {
+        if (!app.icon && list.iconTag(app) == tag) {
+            app.icon = icon;
+            ++count;
+        }
+    }
+    return count;
 }
 
 std::vector<std::string> AppManager::split(std::string_view text, char separator) {

@@ -93,7 +93,8 @@ private:
     void fetchNextIcon();
     void requestIcon(Listing& list, int index);
     void onResponseCallbackApp(Listing& list, const std::string& tag, const HttpResponse& response);
-    bool hasGivenUp(const std::string& iconTag) const;
+    /// Gives the icon to every entry of the list that waits for it under that tag, and counts them.
+    static int setIcon(Listing& list, const std::string& tag, const std::shared_ptr<Texture>& icon);
 
     Listing tuichu_{1, "tuichu"};
     Listing xin_{2, "xin"};

@@ -172,7 +172,7 @@ void AppView::addGengDuoIcon() {
 }
 
 void AppView::addIcon(Node& cell, const APP_TYPE& app, bool firstCall) {
-    nameCell(cell, cell.child("name"), app, kLongName);
+    nameCell(cell, cell.child("name"), app);
     if (!app.icon) {
         return waitForIcon(cell, app);
     }

@@ -73,7 +73,7 @@ void TuiChuView::addIcon(Node& cell, const APP_TYPE& app) {
         return;
     }
     cell.setVisible(true);
-    nameCell(cell, cell.child("name"), app, kLongName);
+    nameCell(cell, cell.child("name"), app);
     addIconSprite(cell, app);
     ui().child(kSpinners).childByTag(cell.tag()).removeFromParent();
     addIcon();

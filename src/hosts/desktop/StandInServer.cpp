@@ -36,18 +36,32 @@ void writeText(JsonWriter& json, const char* key, const std::string& text) {
     json.String(text.c_str());
 }
 
-void writeApp(JsonWriter& json, int number, const std::string& address) {
+/// Where the icons are, and where one of them is not.
+struct IconPlaces {
+    std::string address;
+    int deadIcon = -1;
+    /// The start of the dead one's address.
+    std::string deadPlace;
+
+    std::string of(int number, const std::string& id) const {
+        return (number == deadIcon ? deadPlace : address + "/icons/") + id + ".png";
+    }
+};
+
+void writeApp(JsonWriter& json, int number, const IconPlaces& icons, const StandInTwists& twists) {
     const bool isSequel = number >= kToyCount;
     std::string toy = kToys[number % kToyCount];
     const std::string id = toy + (isSequel ? "_night" : "");
     toy[0] = static_cast<char>(std::toupper(toy[0]));
+    const auto name = twists.names.find(number);
 
     json.StartObject();
     json.Key("app_id");
     json.Int(number + 1);
-    writeText(json, "app_name", "示例 " + toy + (isSequel ? " 2" : ""));
+    writeText(json, "app_name",
+              name == twists.names.end() ? "示例 " + toy + (isSequel ? " 2" : "") : name->second);
     writeText(json, "app_link", "https://store.example/app?package=example.sample." + id);
-    writeText(json, "app_image", address + "/icons/" + id + ".png");
+    writeText(json, "app_image", icons.of(number, id));
     writeText(json, "ac_image1", "");
     writeText(json, "ac_image2", "");
     json.Key("is_recommend");
@@ -68,15 +82,31 @@ void replyWith(httplib::Response& response, const std::function<void(JsonWriter&
     response.set_content(buffer.GetString(), "application/json");
 }
 
-void listApps(const httplib::Request& request, httplib::Response& response) {
+std::string deadPlace(DeadIcon why, const std::string& address, const std::string& deadHost) {
+    switch (why) {
+    case DeadIcon::Missing:
+        return address + "/gone/";
+    case DeadIcon::RedirectedAway:
+        return address + "/moved/";
+    case DeadIcon::OnADeadHost:
+        return deadHost + "/icons/";
+    }
+    return {};
+}
+
+void listApps(const httplib::Request& request, httplib::Response& response, const StandInTwists& twists,
+              const std::string& deadHost) {
     const auto list = kLists.find(request.get_param_value("type"));
     const Range range = list == kLists.end() ? Range{} : list->second;
     const std::string address = "http://" + request.local_addr + ":" + std::to_string(request.local_port);
+    const IconPlaces icons{.address = address,
+                           .deadIcon = twists.deadIcon,
+                           .deadPlace = deadPlace(twists.why, address, deadHost)};
     replyWith(response, [&](JsonWriter& json) {
         json.Key("apps");
         json.StartArray();
         for (int number = range.first; number < range.end; ++number) {
-            writeApp(json, number, address);
+            writeApp(json, number, icons, twists);
         }
         json.EndArray();
     });
@@ -92,12 +122,22 @@ void acknowledge(const httplib::Request&, httplib::Response& response) {
 
 } // namespace
 
-StandInServer::StandInServer(const std::string& resources) : server_(std::make_unique<LoopbackServer>()) {
+StandInServer::StandInServer(const std::string& resources, StandInTwists twists)
+    : server_(std::make_unique<LoopbackServer>()) {
     // Stopping waits for idle connections, and quitting must not.
     server_->set_keep_alive_max_count(1);
     server_->Post("/port/api/setIp", acknowledge);
     server_->Get("/port/api/appDown", acknowledge);
-    server_->Get("/port/api/appList", listApps);
+    // A server that has gone leaves a port where nothing answers.
+    const std::string deadHost = twists.why == DeadIcon::OnADeadHost ? LoopbackServer().start() : "";
+    server_->Get("/port/api/appList",
+                 [twists = std::move(twists), deadHost](const auto& request, auto& response) {
+                     listApps(request, response, twists, deadHost);
+                 });
+    // To a place that no web client may go.
+    server_->Get("/moved/(.*)", [resources](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect("file://" + resources + "/samples/" + request.matches[1].str());
+    });
     server_->Get("/port/api/protocal", tellPolicy);
     server_->set_mount_point("/icons", resources + "/samples");
     address_ = server_->start();

@@ -171,9 +171,8 @@ TEST_F(AppManagerTest, BadIconsHoldUpNeitherTheFetcherNorAPanel) {
     AppView::open();
     game().wait(2);
     const Node& cells = game().node("gundong/xin");
-    EXPECT_TRUE(cells.childAt(2).isVisible());
-    EXPECT_FALSE(cells.childAt(3).isVisible());
-    EXPECT_LT(distance(centreOf(game().node(kSpinnerName)), centreOf(cells.childAt(3))), 1);
+    EXPECT_TRUE(cells.childAt(3).isVisible()) << "the icon that never came has an empty frame";
+    EXPECT_FALSE(game().node(kSpinnerName).isVisible());
     EXPECT_THAT(descendants(cells, [](const Node& node) { return !std::isfinite(node.scale().x); }),
                 IsEmpty());
 }
