@@ -139,5 +139,61 @@ TEST_F(DiagnosisTest, AFingerThatStaysDownFindsOneIllnessAndDoesNotSpoilTheNextC
     EXPECT_TRUE(store().getBool("jibing2_new"));
 }
 
+/// A screen shape, with or without a banner, and the least share of the head that it must show with the mouth
+/// shut and with it open.
+struct HeadRoom {
+    Size size;
+    bool hasBanner;
+    float closedShare;
+    float openShare;
+};
+
+class HeadInView : public DiagnosisTest, public testing::WithParamInterface<HeadRoom> {
+protected:
+    /// The share of the shown face's pictures that lies in the part of the screen above the banner.
+    float shareInView(std::string_view face) {
+        Rect head{{1e9F, 1e9F}, {-1e9F, -1e9F}};
+        for (const Node& part : game().node(face).children()) {
+            if (part.isVisible() && factsOf(part).picture) {
+                const Rect box = part.worldBox();
+                head = {{std::min(head.min.x, box.min.x), std::min(head.min.y, box.min.y)},
+                        {std::max(head.max.x, box.max.x), std::max(head.max.y, box.max.y)}};
+            }
+        }
+        const Size window = GetParam().size;
+        const Rect screen{{0, MainLayer::getInstance().y()}, {window.width, window.height}};
+        const auto area = [](const Rect& box) { return box.size().width * box.size().height; };
+        return area(head.overlap(screen)) / area(head);
+    }
+};
+
+TEST_P(HeadInView, MostOfEveryPatientsHeadIsOnTheScreen) {
+    options.size = GetParam().size;
+    if (GetParam().hasBanner) {
+        game().loadBanner();
+    }
+    for (int patient = 1; patient <= BingRenId::kCount; ++patient) {
+        seat(patient, {1});
+        EXPECT_GE(shareInView("xiaozui"), GetParam().closedShare) << "patient " << patient << " shut";
+        tapMouth();
+        EXPECT_GE(shareInView("dazui"), GetParam().openShare) << "patient " << patient << " open";
+    }
+}
+
+// On a 4:3 screen under a banner the open mouth, which the treatments need where it is, holds the open face
+// too high for four fifths of it.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HeadInView,
+    testing::Values(HeadRoom{{680, 1210}, false, 0.8F, 0.8F}, HeadRoom{{680, 1210}, true, 0.8F, 0.8F},
+                    HeadRoom{{720, 1600}, false, 0.8F, 0.8F}, HeadRoom{{720, 1600}, true, 0.8F, 0.8F},
+                    HeadRoom{{800, 1280}, false, 0.8F, 0.8F}, HeadRoom{{800, 1280}, true, 0.8F, 0.8F},
+                    HeadRoom{{768, 1024}, false, 0.8F, 0.8F}, HeadRoom{{768, 1024}, true, 0.8F, 0.65F},
+                    HeadRoom{{1536, 2048}, false, 0.8F, 0.8F}, HeadRoom{{1536, 2048}, true, 0.8F, 0.7F}),
+    [](const auto& test) {
+        const HeadRoom& room = test.param;
+        return std::to_string(static_cast<int>(room.size.width)) + "x" +
+               std::to_string(static_cast<int>(room.size.height)) + (room.hasBanner ? "Banner" : "");
+    });
+
 } // namespace
 } // namespace veltrow

@@ -1,5 +1,7 @@
 """The patient in the dentist's chair: three faces, and the skeletons that keep the gaping one alive."""
 
+import math
+
 from art.kit import palette as c
 from art.kit.svg import curve, group, mirrored, rect, rounded_outline, shaded
 from art.pipeline import Layout, Skeleton, Timeline, node
@@ -8,11 +10,21 @@ from . import body, head
 from .cast import CAST
 from .cutout import BELOW_SCREEN, SCREEN, Stage
 
-STAGE = Stage((340, 768), 2.7, 5.5)
+# The open face: its eyes just clear the upper lip of the mouth that is laid over it, which is fixed.
+STAGE = Stage((340, 738), 2.3, 5.5)
 SKELETON = Stage((0, 0), STAGE.scale, STAGE.weight)
 BODY_SCALE = 1.5
 OPEN_MOUTH = {"at": (340, 474), "size": (490, 400), "anchor": (0.5, 0.5)}
-CLOSED_MOUTH = {"at": (340, 540), "size": (490, 360), "anchor": (0.5, 0.5)}
+CLOSED_MOUTH = {"at": (0, 84), "size": (182, 134), "anchor": (0.5, 0.5)}  # in head units, y down
+NOSE_LIFT = 8  # clears the upper lip, which the smaller head brings nearer the eyes
+
+# The diagnosis screen is laid out at full width from the bottom, so a 4:3 tablet under a banner shows only the
+# lowest units of it. The closed and smiling faces sit low enough for most of the head to be seen there, and the
+# head stretches up as the mouth opens around the closed one.
+TABLET_VIEW = 810  # of the 814 units that a 4:3 tablet shows under a banner, with a margin
+SHARE_IN_VIEW = 0.8
+CHAIR = Stage((STAGE.origin[0], 640), STAGE.scale, STAGE.weight)  # one picture for all, behind the lowest head
+FLAP_TURNS = {"tuzi": 70}  # the rabbit lays its ears out to the sides; upright, they would be cut off
 
 LEATHER = "#86D9D0"
 SEAM = "#5FBDB9"
@@ -36,25 +48,44 @@ def _path(patient, part):
     return f"m_bingren/{patient.word}/chair_{part}.png"
 
 
-def _seated(patient):
+def _bare_head(patient, gaping=False):
+    return head.bare_head(patient, gaping, flap_turn=FLAP_TURNS.get(patient.word, 0))
+
+
+def _resting(patient):
+    """The stage of the closed faces and the body: as high as the open face, or low enough for the share of
+    the closed head to be in view on a tablet."""
+    cut = Stage(scale=STAGE.scale, weight=STAGE.weight).cut(_path(patient, "head"), _bare_head(patient))
+    bottom = cut.centre[1] - cut.picture.height / 2
+    eyes = math.floor(TABLET_VIEW - bottom - SHARE_IN_VIEW * cut.picture.height)
+    return Stage((STAGE.origin[0], min(eyes, STAGE.origin[1])), STAGE.scale, STAGE.weight)
+
+
+def _seated(patient, stage):
     drawing = body.bust(patient, BODY_SCALE, before=body.folded_arms(patient) + body.bib())
-    return STAGE.cut(_path(patient, "body"), drawing, above=BELOW_SCREEN).sprite()
+    return stage.cut(_path(patient, "body"), drawing, above=BELOW_SCREEN).sprite()
+
+
+def _tap_area(stage):
+    size = tuple(length * stage.scale for length in CLOSED_MOUTH["size"])
+    return node("dianji", at=stage.point(*CLOSED_MOUTH["at"]), size=size, anchor=CLOSED_MOUTH["anchor"])
 
 
 def _figure(patient):
-    closed = STAGE.cut(_path(patient, "head"), head.bare_head(patient))
-    lids = STAGE.cut(_path(patient, "lids"), head.eyelids(patient))
+    resting = _resting(patient)
+    closed = resting.cut(_path(patient, "head"), _bare_head(patient))
+    lids = resting.cut(_path(patient, "lids"), head.eyelids(patient))
 
     def face(name, features, **options):
         return node(name, **options).add(
-            node("dianji", **CLOSED_MOUTH), closed.sprite(), STAGE.sprite(_path(patient, name), features),
+            _tap_area(resting), closed.sprite(), resting.sprite(_path(patient, name), features),
             lids.sprite("yanpi", visible=False))
 
     gaping = node("dazui").add(
-        STAGE.sprite(_path(patient, "dazui"), head.bare_head(patient, gaping=True)),
+        STAGE.sprite(_path(patient, "dazui"), _bare_head(patient, gaping=True)),
         node("ren_zui", at=STAGE.origin), node("ren", at=STAGE.origin), node("zui", **OPEN_MOUTH))
     return node(size=SCREEN).add(
-        STAGE.cut("m_bingren/chair.png", _chair(), above=BELOW_SCREEN).sprite(), _seated(patient),
+        CHAIR.cut("m_bingren/chair.png", _chair(), above=BELOW_SCREEN).sprite(), _seated(patient, resting),
         face("xiaozui", head.aching(patient)), face("xiaozui_xiao", head.grinning(patient)), gaping)
 
 
@@ -86,7 +117,7 @@ def _eyes(patient):
 
 def _mouth(patient):
     """What moves around the open mouth as the patient breathes: cheeks, nose and whiskers."""
-    nose = SKELETON.sprite("nose", group(patient.nose, at=(0, -patient.nose_lift)))
+    nose = SKELETON.sprite("nose", group(patient.nose, at=(0, -patient.nose_lift - NOSE_LIFT)))
     cheeks = _pair("cheek", group(head.cheek(), at=(-4, -3)), head.CHEEK)
     whiskers = _pair("whiskers", patient.whiskers, (-88, 36)) if patient.whiskers else []
     timeline = Timeline(150).offset(nose, {0: (0, 0), 75: (0, 4), 150: (0, 0)}, ease="smooth")

@@ -8,7 +8,7 @@ from .strokes import flat, solid, spot, symmetric
 
 CRANIUM = "M0-104C56-104 98-68 100-12"
 SKULL = symmetric(CRANIUM + "C101 4 105 14 105 30C105 72 58 96 0 96")
-GAPING_SKULL = symmetric(CRANIUM + "C101 22 117 50 117 102C117 172 66 207 0 207")
+GAPING_SKULL = symmetric(CRANIUM + "C102 22 124 54 124 110C124 184 70 222 0 222")
 
 EYE_X = 43
 EYE = oval_outline(-EYE_X, 0, 20, 22.5)
@@ -31,17 +31,23 @@ def hairdo(outline, colour, *details):
     return clip(SKULL, group(flat(outline, "#B5533C", 0.2), at=(0, 6))) + solid(outline, colour, *details)
 
 
-def flaps(patient, in_front):
-    """The ears or bunches of one layer, at rest."""
-    return mirrored(patient.flap.drawing) if patient.flap and patient.flap.in_front == in_front else ""
+def flaps(patient, in_front, turn=0):
+    """The ears or bunches of one layer, at rest or turned outwards by some degrees about their roots."""
+    flap = patient.flap
+    if not flap or flap.in_front != in_front:
+        return ""
+    if not turn:
+        return mirrored(flap.drawing)
+    root = flap.root
+    return mirrored(group(group(flap.drawing, at=(-root[0], -root[1])), at=root, rotate=-turn))
 
 
-def bare_head(patient, gaping=False, with_flaps=True):
+def bare_head(patient, gaping=False, with_flaps=True, flap_turn=0):
     """The head with its hair and markings but no features."""
     outline = GAPING_SKULL if gaping else SKULL
     skull = shaded(outline, patient.skin, patient.markings, patient.muzzle[gaping], shadow=patient.shadow,
                    offset=(-4, -7))
-    back, front = (flaps(patient, layer) if with_flaps else "" for layer in (False, True))
+    back, front = (flaps(patient, layer, flap_turn) if with_flaps else "" for layer in (False, True))
     return back + patient.behind + skull + patient.hair + front
 
 
