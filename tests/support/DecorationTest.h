@@ -16,7 +16,8 @@ namespace veltrow {
 /// Scrolls the open list of decorations until the cell is in sight.
 inline ListIconView& cellInSight(HeadlessGame& game, int index) {
     ListIconView& cell = *game.node<ZhuangShiListView>().iconAt(index);
-    const Rect area = game.node("quyu").worldBox();
+    // The table, not its holder, which is unscaled.
+    const Rect area = game.node("quyu").childAt(0).worldBox();
     for (int stroke = 0; stroke < 9 && !area.contains(centreOf(cell)); ++stroke) {
         const float way = centreOf(cell).x > area.max.x ? -200 : 200;
         game.finger().drag(area.centre(), area.centre() + Vec2{way, 0}, 30);

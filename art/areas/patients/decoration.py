@@ -12,10 +12,12 @@ BODY_SCALE = 1.18
 # The game zooms "ziya" and "ya" between this and the origin at full size.
 ZOOM = 0.3
 ZOOMED_OUT = {"at": (238, 200), "scale": ZOOM}
-SMILE_CENTRE = (340, 520)
+SMILE_CENTRE = (340, 490)  # in the close-up: as low as the teeth can sit and stay clear of the tray's tools
 SMILE_Y = 58  # in head units
 
-SCALE = 2.0  # so that the tallest hat stays on a tablet's screen
+# A 3:4 tablet shows the figure at full width, so only its lower 814 units stay in sight over a banner 90 high,
+# and the coin panel covers the top 70 of those. The tallest hat, 172 head units above the eyes, ends below that.
+SCALE = 1.65
 ZOOMED = Stage((SMILE_CENTRE[0], SMILE_CENTRE[1] + SMILE_Y * SCALE / ZOOM), SCALE / ZOOM, 14)
 STAGE = Stage(tuple(at + ZOOM * zoomed for at, zoomed in zip(ZOOMED_OUT["at"], ZOOMED.origin)), SCALE, 5.5)
 TALLEST_SCREEN = (-4, -4, 684, 1600)

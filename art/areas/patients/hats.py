@@ -1,4 +1,4 @@
-"""The eight hats, in head units."""
+"""The eight hats, in head units. None rises above y -172, or it would reach the coin panel on a tablet."""
 
 from dataclasses import dataclass
 
@@ -33,17 +33,17 @@ def _cap():
 
 
 def _party_hat():
-    stripes = curve("M-50-108L50-128M-50-136L50-156M-50-164L50-184", c.LEMON, 11)
-    cone = solid("M4-172L48-92Q0-78-46-92Z", c.MINT, stripes)
+    stripes = curve("M-50-106L50-124M-50-130L50-148M-50-154L50-172", c.LEMON, 11)
+    cone = solid("M4-160L48-92Q0-78-46-92Z", c.MINT, stripes)
     frill = puffs(c.ROSE, *((x, -85 - x * x / 260, 10) for x in range(-45, 46, 15)))
-    streamers = curve("M6-174C34-186 34-160 54-166Q66-168 68-154", c.SKY, 4)
-    return Hat(streamers + cone + frill, group(_pompom(c.ROSE), at=(4, -170), scale=0.62))
+    streamers = curve("M6-162C34-174 34-148 54-154Q66-156 68-142", c.SKY, 4)
+    return Hat(streamers + cone + frill, group(_pompom(c.ROSE), at=(4, -158), scale=0.62))
 
 
 def _sun_hat():
     straw, weave = "#FFE19A", "#EDBD62"
-    brim = solid(symmetric("M0-104C70-104 142-84 144-56C144-36 112-40 92-48Q50-62 0-62"), straw,
-                 mirrored(curve("M0-71Q60-72 100-58Q122-50 130-56", weave, 2.2, stroke_dasharray="7 6")))
+    brim = solid(symmetric("M0-104C70-104 134-84 136-56C136-36 104-40 88-48Q50-62 0-62"), straw,
+                 mirrored(curve("M0-71Q60-72 96-58Q114-50 122-56", weave, 2.2, stroke_dasharray="7 6")))
     dome = solid(symmetric("M0-152C56-152 84-126 86-80Q44-86 0-84"), straw,
                  curve("M-60-126Q0-136 60-126", weave, 2.2, stroke_dasharray="7 6"),
                  path("M-96-100Q0-116 96-100V-70H-96Z", c.SKY))
@@ -59,7 +59,7 @@ def _bobble_hat():
     ribs = "".join(f"M{x}-100V-40" for x in range(-104, 105, 13))
     cuff = solid(symmetric("M0-92C50-92 90-84 108-74Q118-60 111-44Q108-40 102-43C80-54 44-60 0-60"), c.ROSE,
                  curve(ribs, c.shade(c.ROSE), 2.4))
-    return Hat(dome + cuff, group(_pompom(c.WHITE), at=(0, -156)))
+    return Hat(dome + cuff, group(_pompom(c.WHITE), at=(0, -150)))
 
 
 def _pirate_hat():
@@ -74,7 +74,7 @@ def _pirate_hat():
 
 
 def _chef_hat():
-    cloud = puffs(c.WHITE, (-72, -122, 30), (72, -122, 30), (-38, -144, 32), (38, -144, 32), (0, -146, 35))
+    cloud = puffs(c.WHITE, (-72, -118, 30), (72, -118, 30), (-38, -136, 31), (38, -136, 31), (0, -137, 33))
     pleats = "".join(f"M{x}-112V-96" for x in range(-54, 55, 27))
     band = solid(symmetric("M0-118Q50-118 84-108L88-62Q44-72 0-72"), c.WHITE, curve(pleats, c.STEEL, 3),
                  curve("M-90-76Q0-94 90-76", c.RED, 6))
@@ -85,24 +85,24 @@ def _wizard_hat():
     cloth = "#8F6BE8"
     brim = solid(symmetric("M0-102C70-102 134-82 136-60C136-42 106-46 88-52Q48-62 0-62"),
                  c.shade(cloth, 0.12))
-    moon = flat("M-4-152A17 17 0 1 0 14-126A15 15 0 0 1-4-152Z", c.LEMON)
-    cone = solid("M-84-82C-62-120-44-180 14-182C48-182 76-170 88-146Q64-158 48-148C58-124 72-104 84-82"
+    moon = flat("M-4-146A17 17 0 1 0 14-120A15 15 0 0 1-4-146Z", c.LEMON)
+    cone = solid("M-84-82C-62-118-44-170 14-172C48-172 76-160 88-136Q64-148 48-138C58-118 72-102 84-82"
                  "Q0-90-84-82Z", cloth, moon,
-                 sparkles([(-40, -122, 8), (36, -120, 7), (26, -164, 6)], c.LEMON),
+                 sparkles([(-40, -122, 8), (36, -118, 7), (26, -156, 6)], c.LEMON),
                  path("M-90-98Q0-112 90-98V-70H-90Z", c.GOLD))
-    return Hat(brim + cone, group(star(15), at=(92, -136), rotate=14) + group(gem(c.AQUA), at=(0, -94)))
+    return Hat(brim + cone, group(star(15), at=(92, -126), rotate=14) + group(gem(c.AQUA), at=(0, -94)))
 
 
 def _crown():
     velvet = solid(oval_outline(0, -120, 62, 36), "#E8517C")
-    gold = solid(symmetric("M0-166Q10-134 24-122Q38-132 46-154Q52-128 62-118Q78-124 90-142L76-80L0-84"),
+    gold = solid(symmetric("M0-158Q10-130 24-120Q38-130 46-152Q52-128 62-118Q78-124 90-142L76-80L0-84"),
                  c.GOLD, shine("M-78-120L-73-102M-46-134L-45-124"), shadow=c.AMBER)
-    tips = circle(0, -169, 8, c.PAPER) + mirrored(circle(46, -156, 7, c.PAPER), circle(90, -144, 7, c.PAPER))
+    tips = circle(0, -161, 8, c.PAPER) + mirrored(circle(46, -156, 7, c.PAPER), circle(90, -144, 7, c.PAPER))
     fur = solid(symmetric("M0-94Q44-94 78-86C90-82 88-62 76-64Q40-73 0-73"), c.WHITE,
                 *(spot(x, -83 + x * x / 700, 2.2, 4, c.INK) for x in range(-60, 61, 24)))
     jewels = (group(gem(c.RED), at=(0, -114), scale=1.15)
               + mirrored(group(gem(c.SKY), at=(46, -109), scale=0.8))
-              + sparkles([(-104, -118, 9), (70, -166, 8), (108, -104, 7)], c.LEMON))
+              + sparkles([(-104, -118, 9), (72, -156, 8), (108, -104, 7)], c.LEMON))
     return Hat(velvet + gold + tips + fur, jewels)
 
 
