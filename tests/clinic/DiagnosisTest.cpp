@@ -9,6 +9,9 @@
 #include "engine/audio/Audio.h"
 #include "support/ClinicTest.h"
 
+#include <cmath>
+#include <vector>
+
 namespace veltrow {
 namespace {
 
@@ -144,51 +147,100 @@ TEST_F(DiagnosisTest, AFingerThatStaysDownFindsOneIllnessAndDoesNotSpoilTheNextC
 struct HeadRoom {
     Size size;
     bool hasBanner;
-    float closedShare;
+    float shutShare;
     float openShare;
 };
 
-class HeadInView : public DiagnosisTest, public testing::WithParamInterface<HeadRoom> {
+/// What one face of the patient in the chair shows of the head, in the scene.
+struct Face {
+    Rect head;  // around the face's pictures
+    float eyes; // the middle of the eyelids
+};
+
+class OneHeadInTheChair : public DiagnosisTest, public testing::WithParamInterface<HeadRoom> {
 protected:
-    /// The share of the shown face's pictures that lies in the part of the screen above the banner.
-    float shareInView(std::string_view face) {
+    static constexpr float kStill = 0.01F; // of the screen's height
+
+    void SetUp() override {
+        DiagnosisTest::SetUp();
+        options.size = GetParam().size;
+        if (GetParam().hasBanner) {
+            game().loadBanner();
+        }
+    }
+
+    Face face(std::string_view name) {
+        const Node& face = game().node(name);
         Rect head{{1e9F, 1e9F}, {-1e9F, -1e9F}};
-        for (const Node& part : game().node(face).children()) {
+        for (const Node& part : face.children()) {
             if (part.isVisible() && factsOf(part).picture) {
                 const Rect box = part.worldBox();
                 head = {{std::min(head.min.x, box.min.x), std::min(head.min.y, box.min.y)},
                         {std::max(head.max.x, box.max.x), std::max(head.max.y, box.max.y)}};
             }
         }
+        // The open face's eyes are a skeleton's, whose pictures are named after its parts.
+        const std::vector<Node*> lids =
+            name == "dazui"
+                ? descendants(face, [](const Node& part) { return factsOf(part).picture == "lids"; })
+                : std::vector{&face.child("yanpi")};
+        EXPECT_EQ(lids.size(), 1U) << name;
+        return {head, lids.empty() ? std::nanf("") : lids.front()->worldBox().centre().y};
+    }
+
+    /// The share of the head that lies on the part of the screen above the banner.
+    float shareInView(const Rect& head) const {
         const Size window = GetParam().size;
         const Rect screen{{0, MainLayer::getInstance().y()}, {window.width, window.height}};
         const auto area = [](const Rect& box) { return box.size().width * box.size().height; };
         return area(head.overlap(screen)) / area(head);
     }
+
+    float stillness() const { return kStill * GetParam().size.height; }
 };
 
-TEST_P(HeadInView, MostOfEveryPatientsHeadIsOnTheScreen) {
-    options.size = GetParam().size;
-    if (GetParam().hasBanner) {
-        game().loadBanner();
-    }
+TEST_P(OneHeadInTheChair, TheMouthOpensAndClosesUnderTheSameEyesAndCrownAndTheHeadStaysInView) {
+    const HeadRoom& room = GetParam();
     for (int patient = 1; patient <= BingRenId::kCount; ++patient) {
         seat(patient, {1});
-        EXPECT_GE(shareInView("xiaozui"), GetParam().closedShare) << "patient " << patient << " shut";
-        tapMouth();
-        EXPECT_GE(shareInView("dazui"), GetParam().openShare) << "patient " << patient << " open";
+        const Face shut = face("xiaozui");
+        for (const Face& other : {face("xiaozui_xiao"), face("dazui")}) {
+            EXPECT_NEAR(other.head.max.y, shut.head.max.y, stillness()) << "patient " << patient << " crown";
+            EXPECT_NEAR(other.eyes, shut.eyes, stillness()) << "patient " << patient << " eyes";
+        }
+        EXPECT_GE(shareInView(shut.head), room.shutShare) << "patient " << patient << " shut";
+        EXPECT_GE(shareInView(face("xiaozui_xiao").head), room.shutShare)
+            << "patient " << patient << " smiling";
+        EXPECT_GE(shareInView(face("dazui").head), room.openShare) << "patient " << patient << " open";
     }
 }
 
-// On a 4:3 screen under a banner the open mouth, which the treatments need where it is, holds the open face
-// too high for four fifths of it.
+TEST_P(OneHeadInTheChair, TheArrowPointsUpAtTheShutMouthWhereATapOpensIt) {
+    for (int patient = 1; patient <= BingRenId::kCount; ++patient) {
+        seat(patient, {1});
+        game().wait(1.6);
+        const Rect arrow = game().node("tishiquan_head").worldBox();
+        const Vec2 tip{arrow.centre().x, arrow.max.y};
+        const Face shut = face("xiaozui");
+        const float chin = shut.head.min.y;
+        EXPECT_LT(tip.y, (shut.eyes + chin) / 2) << "patient " << patient << " points above the mouth";
+        EXPECT_GT(tip.y, chin) << "patient " << patient << " points below the chin";
+        finger().tap(tip);
+        EXPECT_TRUE(game().shows("dazui")) << "patient " << patient;
+    }
+}
+
+// Phones show the whole head. On tablets the open mouth, which the treatments need where it is, holds the
+// head too high for all of it.
+constexpr float kWhole = 1;
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, HeadInView,
-    testing::Values(HeadRoom{{680, 1210}, false, 0.8F, 0.8F}, HeadRoom{{680, 1210}, true, 0.8F, 0.8F},
-                    HeadRoom{{720, 1600}, false, 0.8F, 0.8F}, HeadRoom{{720, 1600}, true, 0.8F, 0.8F},
+    Shapes, OneHeadInTheChair,
+    testing::Values(HeadRoom{{680, 1210}, false, kWhole, kWhole}, HeadRoom{{680, 1210}, true, kWhole, kWhole},
+                    HeadRoom{{720, 1600}, false, kWhole, kWhole}, HeadRoom{{720, 1600}, true, kWhole, kWhole},
                     HeadRoom{{800, 1280}, false, 0.8F, 0.8F}, HeadRoom{{800, 1280}, true, 0.8F, 0.8F},
-                    HeadRoom{{768, 1024}, false, 0.8F, 0.8F}, HeadRoom{{768, 1024}, true, 0.8F, 0.65F},
-                    HeadRoom{{1536, 2048}, false, 0.8F, 0.8F}, HeadRoom{{1536, 2048}, true, 0.8F, 0.7F}),
+                    HeadRoom{{768, 1024}, false, 2 / 3.0F, 0.75F}, HeadRoom{{768, 1024}, true, 0.5F, 0.65F},
+                    HeadRoom{{1536, 2048}, false, 2 / 3.0F, 0.75F},
+                    HeadRoom{{1536, 2048}, true, 0.6F, 0.65F}),
     [](const auto& test) {
         const HeadRoom& room = test.param;
         return std::to_string(static_cast<int>(room.size.width)) + "x" +

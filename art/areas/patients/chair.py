@@ -1,7 +1,5 @@
 """The patient in the dentist's chair: three faces, and the skeletons that keep the gaping one alive."""
 
-import math
-
 from art.kit import palette as c
 from art.kit.svg import curve, group, mirrored, rect, rounded_outline, shaded
 from art.pipeline import Layout, Skeleton, Timeline, node
@@ -10,20 +8,21 @@ from . import body, head
 from .cast import CAST
 from .cutout import BELOW_SCREEN, SCREEN, Stage
 
-# The open face: its eyes just clear the upper lip of the mouth that is laid over it, which is fixed.
+# The open face: its eyes just clear the upper lip of the mouth that is laid over it, which is fixed. The shut
+# faces are the same head on the same stage, so that nothing above the mouth moves as it opens or closes.
 STAGE = Stage((340, 738), 2.3, 5.5)
 SKELETON = Stage((0, 0), STAGE.scale, STAGE.weight)
 BODY_SCALE = 1.5
 OPEN_MOUTH = {"at": (340, 474), "size": (490, 400), "anchor": (0.5, 0.5)}
 CLOSED_MOUTH = {"at": (0, 84), "size": (182, 134), "anchor": (0.5, 0.5)}  # in head units, y down
 NOSE_LIFT = 8  # clears the upper lip, which the smaller head brings nearer the eyes
+CHEEK_SHIFT = (-4, -3)  # out of the way of the open mouth's rim
 
-# The diagnosis screen is laid out at full width from the bottom, so a 4:3 tablet under a banner shows only the
-# lowest units of it. The closed and smiling faces sit low enough for most of the head to be seen there, and the
-# head stretches up as the mouth opens around the closed one.
-TABLET_VIEW = 810  # of the 814 units that a 4:3 tablet shows under a banner, with a margin
-SHARE_IN_VIEW = 0.8
-CHAIR = Stage((STAGE.origin[0], 640), STAGE.scale, STAGE.weight)  # one picture for all, behind the lowest head
+# The shut mouth sits at the top of the open one, where the guide arrow points up at it, and the jaw is the
+# gaping head's down to just below it: opening, the jaw drops and nothing else moves.
+MOUTH_DROP = 5
+SHUT_SKULL = head.gaping_skull_with_jaw(0.66, (0.7, (60, 114), 114))
+BODY_DROP = 12  # the neck under the shut jaw, which is longer than a standing head's
 FLAP_TURNS = {"tuzi": 70}  # the rabbit lays its ears out to the sides; upright, they would be cut off
 
 LEATHER = "#86D9D0"
@@ -49,44 +48,39 @@ def _path(patient, part):
 
 
 def _bare_head(patient, gaping=False):
-    return head.bare_head(patient, gaping, flap_turn=FLAP_TURNS.get(patient.word, 0))
+    skull = None if gaping else SHUT_SKULL
+    return head.bare_head(patient, gaping, flap_turn=FLAP_TURNS.get(patient.word, 0), skull=skull)
 
 
-def _resting(patient):
-    """The stage of the closed faces and the body: as high as the open face, or low enough for the share of
-    the closed head to be in view on a tablet."""
-    cut = Stage(scale=STAGE.scale, weight=STAGE.weight).cut(_path(patient, "head"), _bare_head(patient))
-    bottom = cut.centre[1] - cut.picture.height / 2
-    eyes = math.floor(TABLET_VIEW - bottom - SHARE_IN_VIEW * cut.picture.height)
-    return Stage((STAGE.origin[0], min(eyes, STAGE.origin[1])), STAGE.scale, STAGE.weight)
+def _placing(patient):
+    """Where the features around the mouth sit in the chair, with the mouth open or shut."""
+    return head.Placing(patient.nose_lift + NOSE_LIFT, CHEEK_SHIFT, MOUTH_DROP)
 
 
-def _seated(patient, stage):
+def _seated(patient):
     drawing = body.bust(patient, BODY_SCALE, before=body.folded_arms(patient) + body.bib())
-    return stage.cut(_path(patient, "body"), drawing, above=BELOW_SCREEN).sprite()
-
-
-def _tap_area(stage):
-    size = tuple(length * stage.scale for length in CLOSED_MOUTH["size"])
-    return node("dianji", at=stage.point(*CLOSED_MOUTH["at"]), size=size, anchor=CLOSED_MOUTH["anchor"])
+    return STAGE.cut(_path(patient, "body"), group(drawing, at=(0, BODY_DROP)), above=BELOW_SCREEN).sprite()
 
 
 def _figure(patient):
-    resting = _resting(patient)
-    closed = resting.cut(_path(patient, "head"), _bare_head(patient))
-    lids = resting.cut(_path(patient, "lids"), head.eyelids(patient))
+    closed = STAGE.cut(_path(patient, "head"), _bare_head(patient))
+    lids = STAGE.cut(_path(patient, "lids"), head.eyelids(patient))
+    tap_area = {**CLOSED_MOUTH, "at": STAGE.point(*CLOSED_MOUTH["at"]),
+                "size": tuple(length * STAGE.scale for length in CLOSED_MOUTH["size"])}
 
     def face(name, features, **options):
         return node(name, **options).add(
-            _tap_area(resting), closed.sprite(), resting.sprite(_path(patient, name), features),
+            node("dianji", **tap_area), closed.sprite(), STAGE.sprite(_path(patient, name), features),
             lids.sprite("yanpi", visible=False))
 
+    placing = _placing(patient)
     gaping = node("dazui").add(
         STAGE.sprite(_path(patient, "dazui"), _bare_head(patient, gaping=True)),
         node("ren_zui", at=STAGE.origin), node("ren", at=STAGE.origin), node("zui", **OPEN_MOUTH))
     return node(size=SCREEN).add(
-        CHAIR.cut("m_bingren/chair.png", _chair(), above=BELOW_SCREEN).sprite(), _seated(patient, resting),
-        face("xiaozui", head.aching(patient)), face("xiaozui_xiao", head.grinning(patient)), gaping)
+        STAGE.cut("m_bingren/chair.png", _chair(), above=BELOW_SCREEN).sprite(), _seated(patient),
+        face("xiaozui", head.aching(patient, placing)), face("xiaozui_xiao", head.grinning(patient, placing)),
+        gaping)
 
 
 def _pair(name, drawing, pivot):
@@ -117,8 +111,9 @@ def _eyes(patient):
 
 def _mouth(patient):
     """What moves around the open mouth as the patient breathes: cheeks, nose and whiskers."""
-    nose = SKELETON.sprite("nose", group(patient.nose, at=(0, -patient.nose_lift - NOSE_LIFT)))
-    cheeks = _pair("cheek", group(head.cheek(), at=(-4, -3)), head.CHEEK)
+    placing = _placing(patient)
+    nose = SKELETON.sprite("nose", group(patient.nose, at=(0, -placing.nose_lift)))
+    cheeks = _pair("cheek", group(head.cheek(), at=placing.cheek_shift), head.CHEEK)
     whiskers = _pair("whiskers", patient.whiskers, (-88, 36)) if patient.whiskers else []
     timeline = Timeline(150).offset(nose, {0: (0, 0), 75: (0, 4), 150: (0, 0)}, ease="smooth")
     for each in cheeks:

@@ -1,20 +1,39 @@
 """The head all patients share, in layers: the bare head, then eyes, brows, cheeks, mouth and nose."""
 
+from dataclasses import dataclass
+
 from art.kit import palette as c
 from art.kit.shapes import drop, sparkle
-from art.kit.svg import clip, curve, ellipse, group, mirrored, oval_outline, path, shaded
+from art.kit.svg import clip, curve, ellipse, group, mirrored, number, oval_outline, path, shaded
 
+from .bounds import bezier
 from .strokes import flat, solid, spot, symmetric
 
 CRANIUM = "M0-104C56-104 98-68 100-12"
 SKULL = symmetric(CRANIUM + "C101 4 105 14 105 30C105 72 58 96 0 96")
-GAPING_SKULL = symmetric(CRANIUM + "C102 22 124 54 124 110C124 184 70 222 0 222")
+TEMPLE = (100, -12)
+PUFFED_CHEEK = ((102, 22), (124, 54), (124, 110))  # from the temple down past the wide-open mouth
+GAPING_SKULL = symmetric(CRANIUM + "C" + " ".join(f"{x} {y}" for x, y in PUFFED_CHEEK) + "C124 184 70 222 0 222")
 
 EYE_X = 43
 EYE = oval_outline(-EYE_X, 0, 20, 22.5)
 CLOSE_UP_EYES = 0.64
 CHEEK = (-74, 33)
 BROW = (-EYE_X, -35)
+
+NOSE_BOTTOM = 28  # where a line down from the nose starts
+
+
+@dataclass(frozen=True)
+class Placing:
+    """How far the features around the mouth sit from their places on a standing head, in head units."""
+
+    nose_lift: float = 0
+    cheek_shift: tuple = (0, 0)  # of the left cheek; the right one mirrors it
+    mouth_drop: float = 0
+
+
+STANDING = Placing()
 
 HUMAN_NOSE = spot(0, 22, 8.5, 6, "#E8876B", 0.45) + spot(-2, 20, 3.5, 2, c.WHITE, 0.6)
 SMILE = symmetric("M0 47C14 47 24 44 30 42Q36 41 35 48C33 68 18 79 0 79")
@@ -42,11 +61,31 @@ def flaps(patient, in_front, turn=0):
     return mirrored(group(group(flap.drawing, at=(-root[0], -root[1])), at=root, rotate=-turn))
 
 
-def bare_head(patient, gaping=False, with_flaps=True, flap_turn=0):
-    """The head with its hair and markings but no features."""
-    outline = GAPING_SKULL if gaping else SKULL
-    skull = shaded(outline, patient.skin, patient.markings, patient.muzzle[gaping], shadow=patient.shadow,
-                   offset=(-4, -7))
+def gaping_skull_with_jaw(cheek_share, jaw):
+    """A skull that is the gaping one from the crown down to a share of the cheek, then ends in a jaw.
+
+    The jaw is the rest of the right half as a cubic curve: the handle from that point along the cheek's
+    course, as a share of the cheek's last handle, then the second handle and the chin on x = 0.
+    """
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = TEMPLE, *PUFFED_CHEEK
+    t = cheek_share
+    first = bezier([(x0, y0), (x1, y1)], t)
+    middle = bezier([(x1, y1), (x2, y2)], t)
+    last = bezier([(x2, y2), (x3, y3)], t)
+    near, far = bezier([first, middle], t), bezier([middle, last], t)
+    end = bezier([near, far], t)
+    reach, handle, chin = jaw
+    onwards = end[0] + (far[0] - end[0]) * reach, end[1] + (far[1] - end[1]) * reach
+    cheek = " ".join(f"{number(x)} {number(y)}" for x, y in (first, near, end))
+    rest = " ".join(f"{number(x)} {number(y)}" for x, y in (onwards, handle, (0, chin)))
+    return symmetric(f"{CRANIUM}C{cheek}C{rest}")
+
+
+def bare_head(patient, gaping=False, with_flaps=True, flap_turn=0, skull=None):
+    """The head with its hair and markings but no features. A skull of its own takes the gaping muzzle."""
+    outline = skull or (GAPING_SKULL if gaping else SKULL)
+    muzzle = patient.muzzle[gaping or skull is not None]
+    skull = shaded(outline, patient.skin, patient.markings, muzzle, shadow=patient.shadow, offset=(-4, -7))
     back, front = (flaps(patient, layer, flap_turn) if with_flaps else "" for layer in (False, True))
     return back + patient.behind + skull + patient.hair + front
 
@@ -107,8 +146,8 @@ def _lip_line(patient, d):
     return (curve(d, patient.lips, 9) if patient.lips else "") + curve(d, width=2.4 if patient.lips else 3.4)
 
 
-def _philtrum(patient, down_to):
-    return curve(f"M0 28V{down_to}", width=2.8) if patient.split_lip else ""
+def _philtrum(patient, down_to, top=NOSE_BOTTOM):
+    return curve(f"M0 {number(top)}V{number(down_to)}", width=2.8) if patient.split_lip else ""
 
 
 def _front_teeth(patient, y):
@@ -116,17 +155,16 @@ def _front_teeth(patient, y):
     return group(pair, at=(0, y)) if patient.buck_teeth else ""
 
 
+# Each mouth is drawn where it sits on a standing head, with the height of its top lip.
 def _aching_mouth(patient):
-    return (_philtrum(patient, 52) + _front_teeth(patient, 54)
-            + _lip_line(patient, "M-19 62Q-12 52 0 52Q12 52 19 62"))
+    return _front_teeth(patient, 54) + _lip_line(patient, "M-19 62Q-12 52 0 52Q12 52 19 62"), 52
 
 
 def _smiling_mouth(patient):
     dimples = mirrored(curve("M-38 49Q-36 44-31 43", width=2.4))
     if patient.split_lip:
-        lip = "M-34 47C-28 66-6 66 0 50C6 66 28 66 34 47"
-        return _philtrum(patient, 50) + _lip_line(patient, lip) + dimples
-    return _lip_line(patient, "M-34 47C-22 73 22 73 34 47") + dimples
+        return _lip_line(patient, "M-34 47C-28 66-6 66 0 50C6 66 28 66 34 47") + dimples, 50
+    return _lip_line(patient, "M-34 47C-22 73 22 73 34 47") + dimples, 50
 
 
 def _laughing_mouth(patient):
@@ -135,20 +173,30 @@ def _laughing_mouth(patient):
     inside = clip(SMILE, flat(SMILE, c.MOUTH), spot(0, 79, 20, 13, c.TONGUE), teeth, fangs)
     lips = curve(SMILE, patient.lips, 8) if patient.lips else ""
     glint = group(sparkle(10, c.LEMON, c.WHITE, 1.4), at=(36, 52))
-    return _philtrum(patient, 47) + lips + inside + curve(SMILE) + _front_teeth(patient, 47) + glint
+    return lips + inside + curve(SMILE) + _front_teeth(patient, 47) + glint, 47
 
 
-def _around_mouth(patient, mouth):
-    return mirrored(cheek(), patient.whiskers) + mouth + patient.nose
+def _around_mouth(patient, mouth, placing):
+    drawing, top_lip = mouth
+    philtrum = _philtrum(patient, top_lip + placing.mouth_drop, NOSE_BOTTOM - placing.nose_lift)
+    cheeks = mirrored(group(cheek(), at=placing.cheek_shift) if any(placing.cheek_shift) else cheek(),
+                      patient.whiskers)
+    return (cheeks + philtrum + (group(drawing, at=(0, placing.mouth_drop)) if placing.mouth_drop else drawing)
+            + lifted_nose(patient, placing.nose_lift))
+
+
+def lifted_nose(patient, lift):
+    """The nose, raised by some head units."""
+    return group(patient.nose, at=(0, -lift)) if lift else patient.nose
 
 
 def _glad_eyes(patient):
     return open_eyes(patient) + mirrored(brow(patient, False))
 
 
-def aching(patient):
+def aching(patient, placing=STANDING):
     """The features of toothache."""
-    return (_around_mouth(patient, _aching_mouth(patient)) + open_eyes(patient)
+    return (_around_mouth(patient, _aching_mouth(patient), placing) + open_eyes(patient)
             + mirrored(brow(patient, True)))
 
 
@@ -159,12 +207,12 @@ def tear():
 
 def smiling(patient):
     """The features of a smile with closed lips."""
-    return _around_mouth(patient, _smiling_mouth(patient)) + _glad_eyes(patient)
+    return _around_mouth(patient, _smiling_mouth(patient), STANDING) + _glad_eyes(patient)
 
 
-def grinning(patient):
+def grinning(patient, placing=STANDING):
     """The features of a smile that shows off clean teeth."""
-    return _around_mouth(patient, _laughing_mouth(patient)) + _glad_eyes(patient)
+    return _around_mouth(patient, _laughing_mouth(patient), placing) + _glad_eyes(patient)
 
 
 def close_up(patient):
