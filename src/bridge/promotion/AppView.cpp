@@ -230,6 +230,7 @@ bool AppView::onTouchBegan(const Touch& touch) {
         scrollView_->onTouchBegan(touch);
         setClickNode(this);
         touchStart_ = touch.location;
+        touchLast_ = touch.location;
     }
     return true;
 }
@@ -237,6 +238,7 @@ bool AppView::onTouchBegan(const Touch& touch) {
 void AppView::onTouchMoved(const Touch& touch) {
     if (getClickNode() == this && canScroll_) {
         scrollView_->onTouchMoved(touch);
+        touchLast_ = touch.location;
     }
 }
 

@@ -14,6 +14,8 @@ public:
     /// Adds a new panel to the scene.
     static void open();
     void closeView();
+    /// Where the current or the last touch on the page was last seen.
+    Vec2 touchLast() const { return touchLast_; }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -60,6 +62,8 @@ private:
     Handle<> spinner_;
     /// Where the current touch began.
     Vec2 touchStart_;
+    /// Where it was last seen, as far as the page followed it.
+    Vec2 touchLast_;
     int xinCount_ = 0;
     int gengduoCol_ = 0;
     int gengduoRow_ = 0;

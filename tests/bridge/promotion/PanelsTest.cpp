@@ -88,6 +88,8 @@ TEST_F(PanelsTest, TheBarsButtonOpensAPageThatScrollsToItsLastAppAndGivesTheBann
     for (int stroke = 0; stroke < 2; ++stroke) {
         finger().drag({340, 100}, {340, 1000});
     }
+    EXPECT_TRUE(game().node<AppView>().touchLast() == (Vec2{340, 1000}))
+        << "where the page last saw the finger";
     game().wait(1);
     EXPECT_NEAR(centreOf(in(kAppViewName, "end")).y, 20, 1);
     expectTapOpens(lastRow.childAt(1), apps().huobaoList());
