@@ -1,5 +1,6 @@
 #include "hosts/desktop/StandInServer.h"
 
+#include "hosts/desktop/HeldPort.h"
 #include "hosts/desktop/LoopbackServer.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -129,7 +130,10 @@ StandInServer::StandInServer(const std::string& resources, StandInTwists twists)
     server_->Post("/port/api/setIp", acknowledge);
     server_->Get("/port/api/appDown", acknowledge);
     // A server that has gone leaves a port where nothing answers.
-    const std::string deadHost = twists.why == DeadIcon::OnADeadHost ? LoopbackServer().start() : "";
+    if (twists.why == DeadIcon::OnADeadHost) {
+        deadHost_ = std::make_unique<HeldPort>();
+    }
+    const std::string deadHost = deadHost_ ? deadHost_->address() : "";
     server_->Get("/port/api/appList",
                  [twists = std::move(twists), deadHost](const auto& request, auto& response) {
                      listApps(request, response, twists, deadHost);

@@ -7,6 +7,7 @@
 
 namespace veltrow {
 
+class HeldPort;
 class LoopbackServer;
 
 /// How an icon can be out of reach for good.
@@ -33,6 +34,8 @@ public:
     const std::string& address() const { return address_; }
 
 private:
+    /// Where the icons of a dead host point.
+    Owned<HeldPort> deadHost_;
     Owned<LoopbackServer> server_;
     std::string address_;
 };
