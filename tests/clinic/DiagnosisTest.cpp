@@ -17,6 +17,9 @@ namespace {
 
 class DiagnosisTest : public ClinicTest {
 protected:
+    /// The arrow on the mouth comes 1.5 s after the screen opens.
+    static constexpr double kArrowSeconds = 1.6;
+
     Node& scanner() { return game().node<ZhenDuanSaoMiaoView>().ui(); }
     Node& card() { return scanner().child("yidong"); }
     Node& litMarker() { return scanner().child("weizhi").childByTag(card().tag()); }
@@ -55,7 +58,7 @@ TEST_F(DiagnosisTest, EveryPatientShowsExactlyTheIllnessOfTheVisit) {
 TEST_F(DiagnosisTest, TheMouthOpensOnceAndShutsTheAlbum) {
     seat(BingRenId::kCat, {1});
     JiBingManager::getInstance().jiBingTuJianNew = {5};
-    game().wait(1.6);
+    game().wait(kArrowSeconds);
     EXPECT_TRUE(game().shows("tishiquan_head"));
     tap("jibing");
     tap("close");
@@ -218,7 +221,7 @@ TEST_P(OneHeadInTheChair, TheMouthOpensAndClosesUnderTheSameEyesAndCrownAndTheHe
 TEST_P(OneHeadInTheChair, TheArrowPointsUpAtTheShutMouthWhereATapOpensIt) {
     for (int patient = 1; patient <= BingRenId::kCount; ++patient) {
         seat(patient, {1});
-        game().wait(1.6);
+        game().wait(kArrowSeconds);
         const Rect arrow = game().node("tishiquan_head").worldBox();
         const Vec2 tip{arrow.centre().x, arrow.max.y};
         const Face shut = face("xiaozui");

@@ -52,6 +52,17 @@ def bezier(controls, t):
     return controls[0]
 
 
+def split(controls, t):
+    """The controls of the two pieces of a curve of any degree, cut at t."""
+    before, after = [controls[0]], [controls[-1]]
+    while len(controls) > 1:
+        controls = [(ax + (bx - ax) * t, ay + (by - ay) * t)
+                    for (ax, ay), (bx, by) in zip(controls, controls[1:])]
+        before.append(controls[0])
+        after.insert(0, controls[-1])
+    return before, after
+
+
 def _arc(start, rx, ry, _, large, sweep, *end):
     """Points along an upright elliptical arc."""
     dx, dy = (end[0] - start[0]) / (2 * rx), (end[1] - start[1]) / (2 * ry)

@@ -21,7 +21,8 @@ CHEEK_SHIFT = (-4, -3)  # out of the way of the open mouth's rim
 # The shut mouth sits at the top of the open one, where the guide arrow points up at it, and the jaw is the
 # gaping head's down to just below it: opening, the jaw drops and nothing else moves.
 MOUTH_DROP = 5
-SHUT_SKULL = head.gaping_skull_with_jaw(0.66, (0.7, (60, 114), 114))
+# Two thirds down the gaping cheek is just below the shut mouth.
+SHUT_SKULL = head.gaping_skull_with_jaw(cheek_share=0.66, reach=0.7, handle=(60, 114), chin=114)
 BODY_DROP = 12  # the neck under the shut jaw, which is longer than a standing head's
 FLAP_TURNS = {"tuzi": 70}  # the rabbit lays its ears out to the sides; upright, they would be cut off
 
@@ -112,7 +113,7 @@ def _eyes(patient):
 def _mouth(patient):
     """What moves around the open mouth as the patient breathes: cheeks, nose and whiskers."""
     placing = _placing(patient)
-    nose = SKELETON.sprite("nose", group(patient.nose, at=(0, -placing.nose_lift)))
+    nose = SKELETON.sprite("nose", head.lifted_nose(patient, placing.nose_lift))
     cheeks = _pair("cheek", group(head.cheek(), at=placing.cheek_shift), head.CHEEK)
     whiskers = _pair("whiskers", patient.whiskers, (-88, 36)) if patient.whiskers else []
     timeline = Timeline(150).offset(nose, {0: (0, 0), 75: (0, 4), 150: (0, 0)}, ease="smooth")

@@ -1,12 +1,13 @@
 """The head all patients share, in layers: the bare head, then eyes, brows, cheeks, mouth and nose."""
 
 from dataclasses import dataclass
+from typing import NamedTuple
 
 from art.kit import palette as c
 from art.kit.shapes import drop, sparkle
 from art.kit.svg import clip, curve, ellipse, group, mirrored, number, oval_outline, path, shaded
 
-from .bounds import bezier
+from .bounds import split
 from .strokes import flat, solid, spot, symmetric
 
 CRANIUM = "M0-104C56-104 98-68 100-12"
@@ -61,24 +62,20 @@ def flaps(patient, in_front, turn=0):
     return mirrored(group(group(flap.drawing, at=(-root[0], -root[1])), at=root, rotate=-turn))
 
 
-def gaping_skull_with_jaw(cheek_share, jaw):
+def gaping_skull_with_jaw(cheek_share, reach, handle, chin):
     """A skull that is the gaping one from the crown down to a share of the cheek, then ends in a jaw.
 
-    The jaw is the rest of the right half as a cubic curve: the handle from that point along the cheek's
-    course, as a share of the cheek's last handle, then the second handle and the chin on x = 0.
+    The jaw is the rest of the right half as one cubic curve: its first handle carries on along the cheek, as
+    far as a share (`reach`) of the cheek's own handle there; then the second handle, and the chin on x = 0.
     """
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = TEMPLE, *PUFFED_CHEEK
-    t = cheek_share
-    first = bezier([(x0, y0), (x1, y1)], t)
-    middle = bezier([(x1, y1), (x2, y2)], t)
-    last = bezier([(x2, y2), (x3, y3)], t)
-    near, far = bezier([first, middle], t), bezier([middle, last], t)
-    end = bezier([near, far], t)
-    reach, handle, chin = jaw
-    onwards = end[0] + (far[0] - end[0]) * reach, end[1] + (far[1] - end[1]) * reach
-    cheek = " ".join(f"{number(x)} {number(y)}" for x, y in (first, near, end))
-    rest = " ".join(f"{number(x)} {number(y)}" for x, y in (onwards, handle, (0, chin)))
-    return symmetric(f"{CRANIUM}C{cheek}C{rest}")
+    cheek, rest = split([TEMPLE, *PUFFED_CHEEK], cheek_share)
+    end, onwards = rest[0], rest[1]
+    carried = end[0] + (onwards[0] - end[0]) * reach, end[1] + (onwards[1] - end[1]) * reach
+    return symmetric(f"{CRANIUM}C{_points(cheek[1:])}C{_points([carried, handle, (0, chin)])}")
+
+
+def _points(points):
+    return " ".join(f"{number(x)} {number(y)}" for x, y in points)
 
 
 def bare_head(patient, gaping=False, with_flaps=True, flap_turn=0, skull=None):
@@ -155,16 +152,28 @@ def _front_teeth(patient, y):
     return group(pair, at=(0, y)) if patient.buck_teeth else ""
 
 
-# Each mouth is drawn where it sits on a standing head, with the height of its top lip.
+class _Mouth(NamedTuple):
+    """A mouth drawn where it sits on a standing head, and the height of its top lip."""
+
+    drawing: str
+    top_lip: float
+
+
+ACHING_TOP_LIP = 52
+SMILING_TOP_LIP = 50  # where a split lip meets in the middle
+LAUGHING_TOP_LIP = 47
+
+
 def _aching_mouth(patient):
-    return _front_teeth(patient, 54) + _lip_line(patient, "M-19 62Q-12 52 0 52Q12 52 19 62"), 52
+    lips = _lip_line(patient, "M-19 62Q-12 52 0 52Q12 52 19 62")
+    return _Mouth(_front_teeth(patient, ACHING_TOP_LIP + 2) + lips, ACHING_TOP_LIP)
 
 
 def _smiling_mouth(patient):
     dimples = mirrored(curve("M-38 49Q-36 44-31 43", width=2.4))
     if patient.split_lip:
-        return _lip_line(patient, "M-34 47C-28 66-6 66 0 50C6 66 28 66 34 47") + dimples, 50
-    return _lip_line(patient, "M-34 47C-22 73 22 73 34 47") + dimples, 50
+        return _Mouth(_lip_line(patient, "M-34 47C-28 66-6 66 0 50C6 66 28 66 34 47") + dimples, SMILING_TOP_LIP)
+    return _Mouth(_lip_line(patient, "M-34 47C-22 73 22 73 34 47") + dimples, SMILING_TOP_LIP)
 
 
 def _laughing_mouth(patient):
@@ -173,7 +182,8 @@ def _laughing_mouth(patient):
     inside = clip(SMILE, flat(SMILE, c.MOUTH), spot(0, 79, 20, 13, c.TONGUE), teeth, fangs)
     lips = curve(SMILE, patient.lips, 8) if patient.lips else ""
     glint = group(sparkle(10, c.LEMON, c.WHITE, 1.4), at=(36, 52))
-    return lips + inside + curve(SMILE) + _front_teeth(patient, 47) + glint, 47
+    drawing = lips + inside + curve(SMILE) + _front_teeth(patient, LAUGHING_TOP_LIP) + glint
+    return _Mouth(drawing, LAUGHING_TOP_LIP)
 
 
 def _around_mouth(patient, mouth, placing):
